@@ -1,0 +1,10 @@
+find_package(Threads REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(SQLite3 REQUIRED)
+find_package(pugixml REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Gumbo REQUIRED IMPORTED_TARGET gumbo)
+pkg_check_modules(Md4c REQUIRED IMPORTED_TARGET md4c-html)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
