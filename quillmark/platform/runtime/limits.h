@@ -1,0 +1,40 @@
+#pragma once
+
+// Every limit of the library. They stand between hostile or mistaken input and the memory, the
+// stack and the patience of the application. docs/limits.md lists them for users.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quillmark {
+
+// Documents
+
+/// Tables within tables.
+inline constexpr int kMaxNestingDepth = 32;
+/// Blocks within blocks in a native file, which takes three for each nested table.
+inline constexpr int kMaxBlockDepth = 256;
+inline constexpr int kMaxTableColumns = 16'384;
+/// Rows times columns of one table.
+inline constexpr std::int64_t kMaxTableCells = 50'000'000;
+/// Text, paragraph or list styles of one style sheet.
+inline constexpr int kMaxStyleCount = 4'000'000;
+inline constexpr int kMaxListLevels = 9;
+
+// Foreign formats
+
+// Pictures and pages
+
+// Numbers and formats
+
+inline constexpr int kMaxRomanNumber = 9'999;
+
+// Expressions
+
+// Data
+
+// Runs
+
+// Shapes and visualizers
+
+}  // namespace quillmark

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "quillmark/platform/runtime/format_settings.h"
+
+namespace quillmark {
+
+/// The shortest of the fixed and the scientific form, with at most 15 significant digits.
+TKXUnicodeString FloatToStr(double value, TNumberSeparators separators = FormatSettings());
+
+/// Writes a number by a picture such as "#,##0.00;(#,##0.00);'none'". A decimal half rounds away
+/// from zero: 2.675 with "0.00" is 2.68.
+TKXUnicodeString FormatFloat(std::u16string_view picture, double value,
+                             TNumberSeparators separators = FormatSettings());
+
+/// A finite number with optional sign, fraction and exponent, between optional blanks.
+std::optional<double> TryStrToFloat(std::u16string_view text,
+                                    TNumberSeparators separators = FormatSettings());
+
+}  // namespace quillmark
