@@ -31,6 +31,12 @@ inline constexpr int kMaxRomanNumber = 9'999;
 
 // Expressions
 
+inline constexpr int kMaxFunctionArguments = 9;
+/// Function calls within function calls. Plain brackets nest without limit.
+inline constexpr int kMaxNestedFunctionCalls = 10;
+/// Characters in the result of `repeat`.
+inline constexpr std::int64_t kMaxRepeatLength = 10'000'000;
+
 // Data
 
 // Runs
