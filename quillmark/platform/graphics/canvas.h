@@ -19,9 +19,6 @@ class TCanvas final : public TKXGraphicInterface {
 
   QPainter& Painter() const;
 
-  /// Stretches the picture over the rectangle. A metafile draws nothing.
-  void DrawPicture(const TKXGraphicFM& picture, const TRectF& rect);
-
   void SetPen(const TKXPen& pen) override;
   TKXPen GetPen() const override;
   void SetBrush(TAlphaColor color, int opacity) override;
@@ -31,6 +28,7 @@ class TCanvas final : public TKXGraphicInterface {
 
   void FillRectColor(const TRectF& rect, TAlphaColor color, int opacity) override;
   void FillGradientRect(const TKXGradient& gradient) override;
+  void DrawPicture(const TKXGraphicFM& picture, const TRectF& rect) override;
   void DrawRectangle(const TRectF& rect) override;
   void DrawEllipse(const TRectF& rect) override;
   void DrawPolygon(std::span<const TPointF> points) override;

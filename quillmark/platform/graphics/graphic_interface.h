@@ -8,6 +8,8 @@
 
 namespace quillmark {
 
+class TKXGraphicFM;
+
 enum TKXPenStyle : std::uint8_t {
   kxpsSolid = 0,
   kxpsDash = 1,
@@ -62,6 +64,8 @@ class TKXGraphicInterface {
   // These use neither pen nor brush.
   virtual void FillRectColor(const TRectF& rect, TAlphaColor color, int opacity) = 0;
   virtual void FillGradientRect(const TKXGradient& gradient) = 0;
+  /// Stretches the picture over the rectangle. A metafile draws nothing.
+  virtual void DrawPicture(const TKXGraphicFM& picture, const TRectF& rect) = 0;
 
   // Filled with the brush and outlined with the pen.
   virtual void DrawRectangle(const TRectF& rect) = 0;
