@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "quillmark/platform/document/units.h"
+
+namespace quillmark {
+
+class TFiler;
+
+enum TKXAlignment : std::uint8_t { kxaLeft, kxaCenter, kxaRight, kxaJustify };
+enum TKXTabAlign : std::uint8_t { kxtaLeft, kxtaCenter, kxtaRight };
+
+struct TKXTabStop {
+  TKXStyleLength Position = 0;  ///< From the left edge of the page's text area, or of the cell.
+  TKXTabAlign Align = kxtaLeft;
+
+  bool operator==(const TKXTabStop&) const = default;
+};
+
+/// A paragraph style: `{.Alignment = kxaRight, .SpaceAfter = 8}`.
+struct TParaInfo {
+  TKXAlignment Alignment = kxaLeft;
+  TKXStyleLength FirstIndent = 0;  ///< Added to `LeftIndent` in the first line; may be negative.
+  TKXStyleLength LeftIndent = 0;
+  TKXStyleLength RightIndent = 0;
+  TKXStyleLength SpaceBefore = 0;  ///< Adds to the previous paragraph's `SpaceAfter`.
+  TKXStyleLength SpaceAfter = 0;
+  int LineSpacing = 100;  ///< In percent of the font's own.
+  /// In ascending order. Beyond the last there is a stop every half inch.
+  std::vector<TKXTabStop> Tabs;
+
+  void ConvertLengths(const TKXLengthConverter& convert);
+  void DefineProperties(TFiler& filer);
+  std::size_t Hash() const;
+  bool operator==(const TParaInfo&) const = default;
+};
+
+}  // namespace quillmark

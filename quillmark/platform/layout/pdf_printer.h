@@ -1,0 +1,10 @@
+#pragma once
+
+#include "quillmark/platform/document/root_data.h"
+
+namespace quillmark {
+
+/// Prints the document on its own pages, with real text and vector figures. Needs no display.
+void PrintToPdf(const TKanthexKXData& document, TStream& stream);
+
+}  // namespace quillmark
