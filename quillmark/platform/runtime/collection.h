@@ -43,6 +43,8 @@ class TCollection : public TPersistent {
 
   /// Replaces the items by copies of another collection's, each of its original's class.
   void Assign(const TPersistent& source) override;
+  /// For a collection that is saved by itself. As a member, it is a `TFiler::Property`.
+  void DefineProperties(TFiler& filer) override;
 
   /// Throws `EListError` for an index out of range.
   TCollectionItem& ItemAt(int index) const;

@@ -34,6 +34,7 @@ inline constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
 std::optional<TDateTime> TryEncodeDate(int year, int month, int day);
 std::optional<TDateTime> TryEncodeTime(int hour, int minute, int second, int millisecond = 0);
+std::optional<TDateTime> TryMillisecondsToDateTime(std::int64_t milliseconds);
 
 /// Whether the value lies within the years 1 to 9999.
 bool IsValidDateTime(TDateTime value);

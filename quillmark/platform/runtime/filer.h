@@ -108,7 +108,17 @@ class TFiler {
   bool Exchange(std::string_view name, float& member, bool stored);
   bool Exchange(std::string_view name, double& member, bool stored);
 
+  /// Whether a property is to be saved, given whether it differs from its default.
+  bool ShouldSave(bool differs) const;
+  TProperty& Add(std::string_view name);
+  /// What there is to load under that name; null while saving.
+  const TProperty* Find(std::string_view name);
+  /// The same for a single value, which must pass the test.
+  const Variant* FindValue(std::string_view name, bool (Variant::*is_valid)() const);
+  const TProperties* FindChildren(std::string_view name);
+
   const TProperties* source_;  // Null while saving.
+  std::vector<bool> found_;    // One for each of `source_`.
   Purpose purpose_;
   TProperties saved_;
 };

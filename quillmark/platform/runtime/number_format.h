@@ -4,7 +4,8 @@
 
 namespace quillmark {
 
-/// The shortest of the fixed and the scientific form, with at most 15 significant digits.
+/// At most 15 significant digits. Magnitudes from 1E15 on and below 0.0001 take the scientific
+/// form.
 TKXUnicodeString FloatToStr(double value, TNumberSeparators separators = FormatSettings());
 
 /// Writes a number by a picture such as "#,##0.00;(#,##0.00);'none'". A decimal half rounds away

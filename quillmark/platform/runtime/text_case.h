@@ -10,6 +10,8 @@ TKXUnicodeString KXUpperCaseW(std::u16string_view text);
 
 /// Whether the two are equal after `KXLowerCaseW`. Allocates nothing.
 bool SameText(std::u16string_view a, std::u16string_view b);
+/// The same for names in ASCII, such as those of classes and properties.
+bool SameAsciiText(std::string_view a, std::string_view b);
 
 /// Case mapping by the rules of the current locale: for text that people read.
 TKXUnicodeString AnsiLowerCase(std::u16string_view text);

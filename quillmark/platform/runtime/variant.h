@@ -41,6 +41,9 @@ class Variant {
   Variant(std::u16string_view value) : value_(TKXUnicodeString(value)) {}
   Variant(const char16_t* value) : value_(TKXUnicodeString(value)) {}
 
+  /// A 32-bit integer when the value fits one, else a 64-bit one.
+  static Variant FromInteger(std::int64_t value);
+
   TVarType Type() const { return static_cast<TVarType>(value_.index()); }
   bool IsClear() const { return Type() == varEmpty; }
   bool IsNull() const { return Type() == varNull; }
