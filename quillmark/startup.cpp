@@ -1,12 +1,14 @@
 // Everything that the library registers, in one visible order. Loading the library runs it, so an
 // application needs no call of its own.
 
+#include "quillmark/engine/language/languages.h"
+
 namespace quillmark {
 namespace {
 
-void StartUp() {}
+void StartUp() { RegisterBuiltInLanguages(); }
 
-void ShutDown() {}
+void ShutDown() { UnregisterLanguages(); }
 
 const struct TLibraryLifetime {
   TLibraryLifetime() { StartUp(); }

@@ -28,6 +28,8 @@ inline constexpr int kMaxListLevels = 9;
 // Numbers and formats
 
 inline constexpr int kMaxRomanNumber = 9'999;
+/// The number of digits that an integer format may pad to.
+inline constexpr int kMaxMinDigits = 1'000;
 
 // Expressions
 
