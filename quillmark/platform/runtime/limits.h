@@ -20,10 +20,18 @@ inline constexpr std::int64_t kMaxTableCells = 50'000'000;
 /// Text, paragraph or list styles of one style sheet.
 inline constexpr int kMaxStyleCount = 4'000'000;
 inline constexpr int kMaxListLevels = 9;
+/// Links that lead to links, in the name of a file that is written.
+inline constexpr int kMaxSymbolicLinks = 40;
 
 // Foreign formats
 
 // Pictures and pages
+
+/// Width times height of a picture or a bitmap; 256 MB once decoded.
+inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;
+/// The decoded pictures that one canvas keeps for reuse, and their pixels.
+inline constexpr std::size_t kMaxCachedPictures = 4'096;
+inline constexpr std::int64_t kMaxCachedPicturePixels = 64'000'000;
 
 // Numbers and formats
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace quillmark {
 
@@ -17,7 +18,7 @@ class TMainThreadQueue {
   ~TMainThreadQueue();
 
   /// Has the call made and waits for it. What it throws is thrown here. In the queue's own thread
-  /// it is simply called.
+  /// it is simply called. Throws `EKanthexError` when the call is dropped.
   void Synchronize(const std::function<void()>& call);
 
   /// Has the call made, without waiting. What it throws leaves `Pump`; an event loop drops it.
@@ -27,6 +28,10 @@ class TMainThreadQueue {
   /// does not stall another. With none pending, waits at most `timeout` for one. Returns whether it
   /// made any.
   static bool Pump(std::chrono::milliseconds timeout = {});
+
+ private:
+  class Inbox;
+  std::shared_ptr<Inbox> inbox_;
 };
 
 }  // namespace quillmark
