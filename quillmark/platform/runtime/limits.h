@@ -27,6 +27,14 @@ inline constexpr int kMaxSymbolicLinks = 40;
 
 // Pictures and pages
 
+/// Pages of one printed document.
+inline constexpr int kMaxPageCount = 200'000;
+/// In inches. A layout takes any longer indent, spacing, width or height as this long.
+inline constexpr int kMaxLayoutLength = 1'000;
+/// In points. A layout takes any other size as the nearest of these.
+inline constexpr float kMinLayoutFontSize = 1;
+inline constexpr float kMaxLayoutFontSize = 2'000;
+
 /// Width times height of a picture or a bitmap; 256 MB once decoded.
 inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;
 /// The decoded pictures that one canvas keeps for reuse, and their pixels.
