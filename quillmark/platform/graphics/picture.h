@@ -23,6 +23,9 @@ enum TKXGraphicType : std::uint8_t {
 /// The type that the first bytes announce, if any.
 std::optional<TKXGraphicType> GetGraphicType(std::string_view bytes);
 
+/// Whether a size is positive and within `kMaxPicturePixels`.
+bool IsAllowedPictureSize(std::int64_t width, std::int64_t height);
+
 /// A picture as its file holds it. It never changes and is decoded only to be drawn; copies share
 /// the bytes. A default one is empty, 0 by 0.
 class TKXGraphicFM final : public TObject {
