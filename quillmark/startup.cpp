@@ -2,13 +2,20 @@
 // application needs no call of its own.
 
 #include "quillmark/engine/language/languages.h"
+#include "quillmark/engine/providers/calendar_query_processor.h"
 
 namespace quillmark {
 namespace {
 
-void StartUp() { RegisterBuiltInLanguages(); }
+void StartUp() {
+  RegisterBuiltInLanguages();
+  RegisterCalendarQueryProcessor();
+}
 
-void ShutDown() { UnregisterLanguages(); }
+void ShutDown() {
+  UnregisterCalendarQueryProcessor();
+  UnregisterLanguages();
+}
 
 const struct TLibraryLifetime {
   TLibraryLifetime() { StartUp(); }

@@ -17,7 +17,7 @@ class TKXReportDataProvider : public TComponent {
       std::u16string_view data_query) = 0;
 
   virtual TStringList GetTableList() const { return {}; }
-  virtual TStringList GetFieldList(std::u16string_view /*table_name*/) const { return {}; }
+  virtual TStringList GetFieldList(std::u16string_view /*table_name*/) { return {}; }
   /// A query that reads the whole table.
   virtual TKXUnicodeString GetDataQueryForTableName(std::u16string_view table_name) const {
     return TKXUnicodeString(table_name);
@@ -27,7 +27,7 @@ class TKXReportDataProvider : public TComponent {
   virtual bool IsMasterDetailPredefined() const { return false; }
   /// A query that reads the rows of a detail table that meet the name=value `conditions`.
   virtual TKXUnicodeString GetDataQueryForDetail(std::u16string_view /*table_name*/,
-                                                 const TStringList& /*conditions*/) const {
+                                                 const TStringList& /*conditions*/) {
     return {};
   }
   virtual bool IsDetailTableName(std::u16string_view /*table_name*/) const { return false; }

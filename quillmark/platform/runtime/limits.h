@@ -57,6 +57,11 @@ inline constexpr std::int64_t kMaxRepeatLength = 10'000'000;
 
 // Data
 
+/// The rows of one SQL query, which are held in memory.
+inline constexpr std::size_t kMaxQueryResultBytes = std::size_t{1} << 31;
+/// How long a query waits for a database that somebody else has locked.
+inline constexpr int kMaxDatabaseWaitMilliseconds = 5'000;
+
 // Runs
 
 // Shapes and visualizers

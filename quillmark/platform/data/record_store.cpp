@@ -1,0 +1,146 @@
+#include "quillmark/platform/data/record_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillmark {
+namespace {
+
+// Blocks grow with the store, so that a result of ten records stays small.
+constexpr std::size_t kSmallestBlock = 256;
+constexpr std::size_t kLargestBlock = 1 << 20;
+
+enum class Tag : char {
+  kNull,
+  kFalse,
+  kTrue,
+  kPositive,
+  kNegative,
+  kFloat,
+  kDateTime,
+  kText,
+  kBlob
+};
+
+// A number takes seven bits of each byte, lowest first; the eighth says that more follow.
+constexpr int kBitsPerByte = 7;
+constexpr std::uint8_t kMoreFollows = 1 << kBitsPerByte;
+
+class TPacker {
+ public:
+  explicit TPacker(std::string& out) : out_(out) {}
+
+  void operator()(TNull) const { PutTag(Tag::kNull); }
+  void operator()(bool value) const { PutTag(value ? Tag::kTrue : Tag::kFalse); }
+  void operator()(std::int64_t value) const {
+    PutNumber(value < 0 ? Tag::kNegative : Tag::kPositive, value < 0 ? ~value : value);
+  }
+  void operator()(double value) const { PutDouble(Tag::kFloat, value); }
+  void operator()(TDateTime value) const { PutDouble(Tag::kDateTime, value.Days); }
+  void operator()(TTextView text) const { PutBytes(Tag::kText, text.Utf8); }
+  void operator()(TBlobView blob) const { PutBytes(Tag::kBlob, blob.Bytes); }
+
+ private:
+  void PutTag(Tag tag) const { out_.push_back(static_cast<char>(tag)); }
+
+  void PutNumber(Tag tag, std::uint64_t number) const {
+    PutTag(tag);
+    for (; number >= kMoreFollows; number >>= kBitsPerByte) {
+      out_.push_back(static_cast<char>(number | kMoreFollows));
+    }
+    out_.push_back(static_cast<char>(number));
+  }
+
+  void PutDouble(Tag tag, double value) const {
+    PutTag(tag);
+    out_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+
+  void PutBytes(Tag tag, std::string_view bytes) const {
+    PutNumber(tag, bytes.size());
+    out_.append(bytes);
+  }
+
+  std::string& out_;
+};
+
+class TUnpacker {
+ public:
+  explicit TUnpacker(const char* record) : next_(record) {}
+
+  TFieldData Next() {
+    switch (static_cast<Tag>(*next_++)) {
+      case Tag::kNull:
+        break;
+      case Tag::kFalse:
+        return false;
+      case Tag::kTrue:
+        return true;
+      case Tag::kPositive:
+        return Number();
+      case Tag::kNegative:
+        return ~Number();
+      case Tag::kFloat:
+        return Double();
+      case Tag::kDateTime:
+        return TDateTime{Double()};
+      case Tag::kText:
+        return TTextView{Bytes()};
+      case Tag::kBlob:
+        return TBlobView{Bytes()};
+    }
+    return Null;
+  }
+
+ private:
+  std::int64_t Number() {
+    std::int64_t number = 0;
+    for (int shift = 0;; shift += kBitsPerByte) {
+      const auto byte = static_cast<std::uint8_t>(*next_++);
+      number |= std::int64_t{byte % kMoreFollows} << shift;
+      if (byte < kMoreFollows) return number;
+    }
+  }
+
+  double Double() {
+    double value;
+    std::memcpy(&value, next_, sizeof value);
+    next_ += sizeof value;
+    return value;
+  }
+
+  std::string_view Bytes() {
+    const auto size = static_cast<std::size_t>(Number());
+    next_ += size;
+    return {next_ - size, size};
+  }
+
+  const char* next_;
+};
+
+}  // namespace
+
+void PackFieldData(const TFieldData& data, std::string& record) {
+  std::visit(TPacker(record), data);
+}
+
+void TRecordStore::Add(std::string_view record) {
+  if (blocks_.empty() || record.size() > block_size_ - block_used_) {
+    const std::size_t size =
+        std::max(record.size(), std::clamp(byte_count_, kSmallestBlock, kLargestBlock));
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    block_size_ = size;
+    block_used_ = 0;
+  }
+  char* place = blocks_.back().get() + block_used_;
+  records_.push_back(place);
+  block_used_ += record.copy(place, record.size());
+  byte_count_ += record.size() + sizeof place;
+}
+
+void TRecordStore::Read(int index, std::span<TFieldData> values) const {
+  TUnpacker unpacker(records_[index]);
+  for (TFieldData& value : values) value = unpacker.Next();
+}
+
+}  // namespace quillmark
