@@ -2,6 +2,8 @@
 // application needs no call of its own.
 
 #include "quillmark/engine/language/languages.h"
+#include "quillmark/engine/plugins/char_code_calculator.h"
+#include "quillmark/engine/plugins/median_calculator.h"
 #include "quillmark/engine/providers/calendar_query_processor.h"
 
 namespace quillmark {
@@ -10,9 +12,13 @@ namespace {
 void StartUp() {
   RegisterBuiltInLanguages();
   RegisterCalendarQueryProcessor();
+  RegisterCharFunction();
+  RegisterMedianFunction();
 }
 
 void ShutDown() {
+  UnRegisterMedianFunction();
+  UnRegisterCharFunction();
   UnregisterCalendarQueryProcessor();
   UnregisterLanguages();
 }

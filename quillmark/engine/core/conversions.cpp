@@ -10,7 +10,7 @@ namespace quillmark {
 namespace {
 
 std::optional<Variant> FloatToInteger(double value) {
-  if (std::abs(value - std::trunc(value)) >= kFloatTolerance) return std::nullopt;
+  if (std::abs(value - std::rint(value)) >= kFloatTolerance) return std::nullopt;
   return TryRound(value);
 }
 
@@ -39,7 +39,7 @@ std::optional<Variant> VarToNumber(const Variant& value, bool integer_only) {
       return value.ToInteger();
     case varInteger:
     case varInt64:
-      return value;
+      return integer_only ? value.ToInt64() : value;
     case varDouble:
       return integer_only ? FloatToInteger(value.ToDouble()) : value;
     case varString:

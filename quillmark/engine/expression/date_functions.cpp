@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <limits>
+
+#include "quillmark/engine/expression/operations.h"
+#include "quillmark/platform/runtime/format_settings.h"
+
+namespace quillmark {
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+constexpr int kMonthsPerYear = 12;
+constexpr int kDaysPerLeapYear = 366;
+
+/// An operand as a part of a date or a time. What is too large for an `int` stays out of range.
+std::optional<int> Part(const TOperands& operands, int index) {
+  const std::optional<std::int64_t> value = operands.Integer(index);
+  if (!value) return std::nullopt;
+  return static_cast<int>(std::clamp<std::int64_t>(*value, -1, std::numeric_limits<int>::max()));
+}
+
+TOutcome FromParts(TKXParserItemType type, const TOperands& operands) {
+  const std::optional<int> a = Part(operands, 0);
+  const std::optional<int> b = Part(operands, 1);
+  const std::optional<int> c = Part(operands, 2);
+  if (!a || !b || !c) return kxreeWrongOperandType;
+  const auto value = type == kxpitMakeTime ? TryEncodeTime(*a, *b, *c) : TryEncodeDate(*a, *b, *c);
+  if (!value) return kxreeArgumentOutOfRange;
+  return *value;
+}
+
+/// Gives a day number, not a date, so that arithmetic works on it.
+TOutcome MakeDate(const TOperands& operands) {
+  const std::optional<int> year = Part(operands, 0);
+  const std::optional<int> day = Part(operands, 1);
+  if (!year || !day) return kxreeWrongOperandType;
+  const std::optional<TDateTime> new_year = TryEncodeDate(*year, 1, 1);
+  if (!new_year || *day < 1 || *day > kDaysPerLeapYear) return kxreeArgumentOutOfRange;
+  return new_year->Days + (*day - 1);
+}
+
+/// Weeks begin on Monday.
+int WeekOfMonth(TDateParts date) {
+  const int days_before_first = DayOfTheWeek(EncodeDate(date.Year, date.Month, 1)) - 1;
+  return (days_before_first + date.Day - 1) / kDaysPerWeek + 1;
+}
+
+TOutcome PartOfDate(TKXParserItemType type, const Variant& argument) {
+  if (VarIsClearOrNull(argument)) return Null;
+  const TDateTime value = argument.ToDateTime();
+  switch (type) {
+    case kxpitGetDay:
+      return DecodeDate(value).Day;
+    case kxpitGetMonth:
+      return DecodeDate(value).Month;
+    case kxpitGetYear:
+      return DecodeDate(value).Year;
+    case kxpitGetHour:
+      return DecodeTime(value).Hour;
+    case kxpitGetMinute:
+      return DecodeTime(value).Minute;
+    case kxpitGetSecond:
+      return DecodeTime(value).Second;
+    case kxpitGetDayOfWeek:
+      return DayOfTheWeek(value);
+    case kxpitGetWeekOfMonth:
+      return WeekOfMonth(DecodeDate(value));
+    default:
+      return kxreeUnknownOperation;
+  }
+}
+
+TOutcome Name(TKXParserItemType type, const TOperands& operands) {
+  if (VarIsClearOrNull(operands[0])) return Null;
+  const std::optional<std::int64_t> number = operands.Integer(0);
+  if (!number) return kxreeWrongArgumentType;
+  const bool of_month = type == kxpitMonthName || type == kxpitMonthShortName;
+  if (*number < 1 || *number > (of_month ? kMonthsPerYear : kDaysPerWeek))
+    return kxreeArgumentOutOfRange;
+
+  const TFormatSettings& settings = FormatSettings();
+  if (type == kxpitMonthName) return settings.LongMonthNames[*number - 1];
+  if (type == kxpitMonthShortName) return settings.ShortMonthNames[*number - 1];
+  const auto& from_sunday =
+      type == kxpitDayOfWeekName ? settings.LongDayNames : settings.ShortDayNames;
+  return from_sunday[*number % kDaysPerWeek];
+}
+
+}  // namespace
+
+TOutcome CalcDateFunction(TKXParserItemType type, const TOperands& operands) {
+  switch (type) {
+    case kxpitNow:
+      return Now();
+    case kxpitCurDate:
+      return DateOf(Now());
+    case kxpitCurTime:
+      return TimeOf(Now());
+    case kxpitMakeDate:
+      return MakeDate(operands);
+    case kxpitMakeTime:
+    case kxpitDateFromParts:
+      return FromParts(type, operands);
+    case kxpitMonthName:
+    case kxpitMonthShortName:
+    case kxpitDayOfWeekName:
+    case kxpitDayOfWeekShortName:
+      return Name(type, operands);
+    default:
+      return PartOfDate(type, operands[0]);
+  }
+}
+
+}  // namespace quillmark

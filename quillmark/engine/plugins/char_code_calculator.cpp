@@ -1,0 +1,50 @@
+#include "quillmark/engine/plugins/char_code_calculator.h"
+
+#include "quillmark/engine/core/conversions.h"
+#include "quillmark/engine/core/plugin_manager.h"
+
+namespace quillmark {
+namespace {
+
+constexpr std::u16string_view kName = u"char";
+
+TKXReportCharCodeCalculator& Instance() {
+  static TKXReportCharCodeCalculator calculator;
+  return calculator;
+}
+
+bool IsCharacter(std::int64_t code) {
+  const bool is_surrogate = code >= 0xD800 && code <= 0xDFFF;
+  return code >= u' ' && code <= 0x10FFFF && !is_surrogate;
+}
+
+}  // namespace
+
+TKXValueOrError TKXReportCharCodeCalculator::CalculateFunction(std::u16string_view,
+                                                               TKXFunctionArguments args,
+                                                               TKXReportGenerationSession*) {
+  const std::optional<Variant> number =
+      args.size() == 1 ? VarToNumber(args[0], true) : std::nullopt;
+  if (!number) return kxrgeFuncBadParam;
+  const std::int64_t code = number->ToInt64();
+  TKXUnicodeString text;
+  AppendCodePoint(text, IsCharacter(code) ? static_cast<char32_t>(code) : U'?');
+  return text;
+}
+
+int TKXReportCharCodeCalculator::GetFunctionArgCount(std::u16string_view) const { return 1; }
+
+std::optional<TKXExpressionFunctionInfo> TKXReportCharCodeCalculator::GetFunctionInfo(
+    std::u16string_view) const {
+  return TKXExpressionFunctionInfo{kxefcText, u"Char(code)"};
+}
+
+void RegisterCharFunction() {
+  KXReportPluginManager().RegisterExpressionFunctionCalculator(kName, Instance());
+}
+
+void UnRegisterCharFunction() {
+  KXReportPluginManager().UnRegisterExpressionFunctionCalculator(kName, Instance());
+}
+
+}  // namespace quillmark
