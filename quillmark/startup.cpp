@@ -4,22 +4,28 @@
 #include "quillmark/engine/language/languages.h"
 #include "quillmark/engine/plugins/char_code_calculator.h"
 #include "quillmark/engine/plugins/median_calculator.h"
+#include "quillmark/engine/plugins/sample_field_objects.h"
 #include "quillmark/engine/providers/calendar_query_processor.h"
+#include "quillmark/engine/visualizers/visualizers.h"
 
 namespace quillmark {
 namespace {
 
 void StartUp() {
   RegisterBuiltInLanguages();
+  RegisterVisualizerClasses();
   RegisterCalendarQueryProcessor();
   RegisterCharFunction();
   RegisterMedianFunction();
+  RegisterSampleFieldObjects();
 }
 
 void ShutDown() {
+  UnregisterSampleFieldObjects();
   UnRegisterMedianFunction();
   UnRegisterCharFunction();
   UnregisterCalendarQueryProcessor();
+  UnregisterVisualizerClasses();
   UnregisterLanguages();
 }
 

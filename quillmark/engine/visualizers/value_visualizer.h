@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "quillmark/engine/shapes/tints.h"
 #include "quillmark/engine/visualizers/visualizer_base.h"
 #include "quillmark/platform/document/units.h"
 #include "quillmark/platform/graphics/alignment.h"
@@ -44,8 +45,8 @@ struct TKXValueInRange {
 /// registered with `RegisterClass` so that it can be copied and loaded.
 class TKXReportCustomValueVisualizer : public TKXReportCustomValueVisualizerBase {
  public:
-  TAlphaColor AlphaColor = kDefaultColor;  ///< The fill.
-  TAlphaColor LineAlphaColor = kBlack;     ///< The outline.
+  TAlphaColor AlphaColor = kDefaultShapeColor;  ///< The fill.
+  TAlphaColor LineAlphaColor = kBlack;          ///< The outline.
   TKXStyleLength VMargin = 0;
   TKXStyleLength HMargin = 0;
   TKXCellVAlign2 VAlign = kxcvMiddle;
@@ -75,8 +76,6 @@ class TKXReportCustomValueVisualizer : public TKXReportCustomValueVisualizerBase
   void DefineProperties(TFiler& filer) override;
 
  protected:
-  static constexpr TAlphaColor kDefaultColor = 0xFF638EC6;
-
   virtual void Draw(const TKXVisualizerDrawing& drawing) const = 0;
   /// What `GetContentSize` answers; by default the whole of the smallest cell.
   virtual TSizeF Measure(const TKXVisualizerMetrics& metrics) const;
@@ -86,7 +85,7 @@ class TKXReportCustomValueVisualizer : public TKXReportCustomValueVisualizerBase
   virtual bool ZeroNegativeMin() const { return false; }
 
   // The colors of a new item, which are not stored.
-  virtual TAlphaColor GetDefaultColorValue() const { return kDefaultColor; }
+  virtual TAlphaColor GetDefaultColorValue() const { return kDefaultShapeColor; }
   virtual TAlphaColor GetDefaultLineColorValue() const { return kBlack; }
 };
 

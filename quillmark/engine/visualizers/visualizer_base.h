@@ -13,9 +13,6 @@ namespace quillmark {
 using TKXValueVisualizerId = int;
 inline constexpr TKXValueVisualizerId kNoVisualizerId = -1;
 
-/// A range narrower than this is empty.
-inline constexpr double kVisualizerTolerance = 1e-8;
-
 /// What visualizers and color changers share: the text that gives a cell its value, the range that
 /// values are measured against, and an identifier.
 class TKXReportCustomValueVisualizerBase : public TCollectionItem {

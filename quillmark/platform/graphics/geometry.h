@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace quillmark {
 
 // Coordinates are pixels, with y growing downwards.
@@ -32,6 +34,12 @@ struct TRectF {
   constexpr float Height() const { return Bottom - Top; }
   constexpr TSizeF Size() const { return {Width(), Height()}; }
   constexpr TPointF Center() const { return {(Left + Right) / 2, (Top + Bottom) / 2}; }
+
+  /// Whether its width and height are both positive and finite.
+  constexpr bool HasArea() const {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    return Width() > 0 && Width() <= kLargest && Height() > 0 && Height() <= kLargest;
+  }
 
   /// Smaller by `dx` on the left and right and by `dy` at the top and bottom.
   constexpr TRectF Inset(float dx, float dy) const {

@@ -27,6 +27,14 @@ void TCollection::Clear() {
   while (!IsEmpty()) Delete(Count() - 1);
 }
 
+void TCollection::Move(int from, int to) {
+  CheckIndex(from, Count());
+  CheckIndex(to, Count());
+  std::unique_ptr<TCollectionItem> item = std::move(items_[from]);
+  items_.erase(items_.begin() + from);
+  items_.insert(items_.begin() + to, std::move(item));
+}
+
 void TCollection::Assign(const TPersistent& source) {
   const auto* other = dynamic_cast<const TCollection*>(&source);
   if (!other) return TPersistent::Assign(source);

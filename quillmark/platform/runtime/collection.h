@@ -40,6 +40,8 @@ class TCollection : public TPersistent {
   bool IsEmpty() const { return items_.empty(); }
   void Delete(int index);
   void Clear();
+  /// Gives an item another index; those in between close up.
+  void Move(int from, int to);
 
   /// Replaces the items by copies of another collection's, each of its original's class.
   void Assign(const TPersistent& source) override;

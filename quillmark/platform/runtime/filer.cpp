@@ -200,7 +200,8 @@ bool TFiler::Group(std::string_view name, const std::function<void(TFiler&)>& de
   return children != nullptr;
 }
 
-bool TFiler::Color(std::string_view name, std::uint32_t& member, std::uint32_t default_value) {
+bool TFiler::Color(std::string_view name, std::uint32_t& member, std::uint32_t default_value,
+                   std::string_view opacity_name) {
   if (ShouldSave(member != default_value)) Add(name).Values.emplace_back(ColorText(member));
   const Variant* value = FindValue(name, nullptr);
   if (value) {
@@ -212,7 +213,9 @@ bool TFiler::Color(std::string_view name, std::uint32_t& member, std::uint32_t d
   auto alpha = static_cast<std::uint8_t>(member >> kAlphaShift);
   const bool translucent = member != 0 && alpha != kOpaqueAlpha;
   if (!IsLoading() && !translucent) return false;
-  if (!AlwaysStored(std::string(name) + "Opacity", alpha)) return value != nullptr;
+  const std::string usual_name = std::string(name) + "Opacity";
+  if (!AlwaysStored(opacity_name.empty() ? usual_name : opacity_name, alpha))
+    return value != nullptr;
   if (member != 0) member = std::uint32_t{alpha} << kAlphaShift | (member & kRgbMask);
   return true;
 }

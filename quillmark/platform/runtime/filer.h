@@ -77,8 +77,9 @@ class TFiler {
   bool Group(std::string_view name, const std::function<void(TFiler&)>& define);
 
   /// An ARGB color. It is stored as "#RRGGBB" or "none" when it is not the default, followed by its
-  /// alpha byte as name + "Opacity" when it is translucent.
-  bool Color(std::string_view name, std::uint32_t& member, std::uint32_t default_value);
+  /// alpha byte as name + "Opacity", or as `opacity_name`, when it is translucent.
+  bool Color(std::string_view name, std::uint32_t& member, std::uint32_t default_value,
+             std::string_view opacity_name = {});
 
   [[noreturn]] static void ThrowInvalidValue(std::string_view name);
 

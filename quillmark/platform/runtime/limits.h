@@ -66,4 +66,11 @@ inline constexpr int kMaxDatabaseWaitMilliseconds = 5'000;
 
 // Shapes and visualizers
 
+/// Corners, star points or teeth of one shape.
+inline constexpr int kMaxShapePoints = 1'000;
+/// Shapes in the grid of a shape repeater, or parts of a signal-strength visualizer.
+inline constexpr int kMaxVisualizerParts = 10'000;
+/// Width and height in pixels of the picture of a `star` field.
+inline constexpr int kMaxStarSize = 4'096;
+
 }  // namespace quillmark

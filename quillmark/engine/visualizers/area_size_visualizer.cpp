@@ -1,0 +1,69 @@
+#include "quillmark/engine/visualizers/area_size_visualizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "quillmark/engine/shapes/shape_frame.h"
+#include "quillmark/engine/visualizers/visualizer_drawing.h"
+
+namespace quillmark {
+
+void TKXReportAreaSizeVisualizer::Draw(const TKXVisualizerDrawing& drawing) const {
+  const TSizeF smallest = drawing.Fit(drawing.ToPixels(std::max(MinSize, 0)), 0);
+  TSizeF largest = drawing.Fit(drawing.Room(), LargestSize());
+  if (largest.Width < smallest.Width || largest.Height < smallest.Height) largest = smallest;
+
+  // Circle or square, the area is in proportion to that of the box around it.
+  const double least = double{smallest.Width} * smallest.Height;
+  const double growth = double{largest.Width} * largest.Height - least;
+  const double area = least + drawing.ShareOf(growth, growth);
+  const double aspect = drawing.Resolution().X() / drawing.Resolution().Y();
+  const double half_height = std::sqrt(area / aspect) / 2;
+
+  const TRectF region = GetAreaAlignRect(drawing, largest);
+  const TRectF box = RectAround(region.Center(), {aspect * half_height, half_height});
+  if (!region.HasArea() || !box.HasArea()) return;
+
+  const TKXVisualizerInk ink = {AlphaColor, LineAlphaColor, Gradient};
+  drawing.Use(ink);
+  drawing.Shade(ink, box);
+  if (Shape == kxrsshCircle) {
+    drawing.Graphics().DrawEllipse(box);
+  } else if (Shape == kxrsshSquare) {
+    drawing.Graphics().SetAntiAliasing(false);
+    drawing.Graphics().DrawRectangle(box);
+  }
+}
+
+TKXStyleLength TKXReportAreaSizeVisualizer::LargestSize() const {
+  return MaxSize > 0 ? std::max(MinSize, MaxSize) : 0;
+}
+
+// Shapes of every size are centered in this region, so that those of a column share an axis.
+TRectF TKXReportAreaSizeVisualizer::GetAreaAlignRect(const TKXVisualizerDrawing& drawing,
+                                                     TSizeF largest) const {
+  TRectF region = drawing.CellRect().Inset(drawing.Margins().Width, drawing.Margins().Height);
+  if (HAlign == kxchLeft) region.Right = region.Left + largest.Width;
+  if (HAlign == kxchRight) region.Left = region.Right - largest.Width;
+  if (VAlign == kxcvTop) region.Bottom = region.Top + largest.Height;
+  if (VAlign == kxcvBottom) region.Top = region.Bottom - largest.Height;
+  return region;
+}
+
+TSizeF TKXReportAreaSizeVisualizer::Measure(const TKXVisualizerMetrics& metrics) const {
+  const float side = metrics.CellSquare().Width;
+  const float least = metrics.ToPixels(MinSize).Width;
+  return metrics.LimitContent({std::max(side, least + 2 * metrics.Margins().Width),
+                               std::max(side, least + 2 * metrics.Margins().Height)},
+                              LargestSize());
+}
+
+void TKXReportAreaSizeVisualizer::DefineProperties(TFiler& filer) {
+  TKXReportCustomValueVisualizer::DefineProperties(filer);
+  filer.Property("MinSize", MinSize, 0);
+  filer.Property("MaxSize", MaxSize, 0);
+  filer.Property("Shape", Shape, kxrsshCircle);
+  filer.Property("Gradient", Gradient, false);
+}
+
+}  // namespace quillmark
