@@ -140,7 +140,7 @@ TKXReportFieldType TKXReportQueryProcessor::GetVariantType(const Variant& value)
   if (value.IsInteger()) return kxrftInteger;
   if (value.IsString()) return kxrftText;
   if (!value.IsDateTime()) return kxrftUnknown;
-  const TDateTime date = value.ToDateTime();
+  const TDateTime date{value.ToDouble()};
   return IsValidDateTime(date) && DateOf(date).Days == 0 ? kxrftTime : kxrftDateTime;
 }
 

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "quillmark/engine/expression/operations.h"
-#include "quillmark/platform/runtime/format_settings.h"
+#include "quillmark/platform/runtime/date_format.h"
 
 namespace quillmark {
 namespace {
@@ -44,26 +44,33 @@ int WeekOfMonth(TDateParts date) {
   return (days_before_first + date.Day - 1) / kDaysPerWeek + 1;
 }
 
+std::optional<TDateTime> ReadDate(const Variant& value) {
+  if (value.IsString()) return TryStrToDateTime(value.Text());
+  const TDateTime date{value.ToDouble()};
+  return IsValidDateTime(date) ? std::optional(date) : std::nullopt;
+}
+
 TOutcome PartOfDate(TKXParserItemType type, const Variant& argument) {
   if (VarIsClearOrNull(argument)) return Null;
-  const TDateTime value = argument.ToDateTime();
+  const std::optional<TDateTime> date = ReadDate(argument);
+  if (!date) return kxreeWrongArgumentType;
   switch (type) {
     case kxpitGetDay:
-      return DecodeDate(value).Day;
+      return DecodeDate(*date).Day;
     case kxpitGetMonth:
-      return DecodeDate(value).Month;
+      return DecodeDate(*date).Month;
     case kxpitGetYear:
-      return DecodeDate(value).Year;
+      return DecodeDate(*date).Year;
     case kxpitGetHour:
-      return DecodeTime(value).Hour;
+      return DecodeTime(*date).Hour;
     case kxpitGetMinute:
-      return DecodeTime(value).Minute;
+      return DecodeTime(*date).Minute;
     case kxpitGetSecond:
-      return DecodeTime(value).Second;
+      return DecodeTime(*date).Second;
     case kxpitGetDayOfWeek:
-      return DayOfTheWeek(value);
+      return DayOfTheWeek(*date);
     case kxpitGetWeekOfMonth:
-      return WeekOfMonth(DecodeDate(value));
+      return WeekOfMonth(DecodeDate(*date));
     default:
       return kxreeUnknownOperation;
   }

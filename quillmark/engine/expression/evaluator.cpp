@@ -22,8 +22,6 @@ TOutcome Calculate(TKXParserItemType type, const TOperands& operands) {
     return Dispatch(type, operands);
   } catch (const EOverflow&) {
     return kxreeNumOverflow;
-  } catch (const EConvertError&) {  // A text that is no date, or a date outside the calendar.
-    return IsFunctionItem(type) ? kxreeWrongArgumentType : kxreeWrongOperandType;
   }
 }
 

@@ -45,8 +45,8 @@ class TOperands {
   const IKXTruthValues& truth_values_;
 };
 
-// These leave two things to the evaluator: a result that is not finite, and the `EOverflow` or
-// `EConvertError` of a Variant operation.
+// These leave two things to the evaluator: a result that is not finite, and the `EOverflow` of
+// Variant arithmetic.
 
 /// The operators, and the functions that decide as they do: minval, maxval, if, true and false.
 TOutcome CalcOperator(TKXParserItemType type, const TOperands& operands);
