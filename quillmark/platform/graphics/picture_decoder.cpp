@@ -1,10 +1,14 @@
 #include "quillmark/platform/graphics/picture_decoder.h"
 
+#include <mutex>
+
 #include <QBuffer>
 #include <QImageReader>
+#include <QLibrary>
 
 #include "quillmark/platform/graphics/quiet_qt.h"
 #include "quillmark/platform/runtime/limits.h"
+#include "quillmark/platform/runtime/scope_exit.h"
 
 namespace quillmark {
 namespace {
@@ -14,6 +18,28 @@ void JumpToSize(QImageReader& reader, QSize size) {
     if (reader.jumpToImage(i) && reader.size() == size) return;
   }
   reader.jumpToImage(0);
+}
+
+/// The library behind Qt's TIFF plug-in prints to standard error, even about a scanner's private
+/// tags, unless its own handlers are taken away. Where it has another version, it has its say.
+QImage ReadTiffQuietly(QImageReader& reader) {
+  constexpr int kVersion = 6;
+  using TSetHandler = QFunctionPointer (*)(QFunctionPointer);
+  const auto find = [](const char* name) {
+    return reinterpret_cast<TSetHandler>(QLibrary::resolve("tiff", kVersion, name));
+  };
+  static const TSetHandler set_warning_handler = find("TIFFSetWarningHandler");
+  static const TSetHandler set_error_handler = find("TIFFSetErrorHandler");
+  if (!set_warning_handler || !set_error_handler) return reader.read();
+
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
+  const TScopeExit restore(
+      [warning = set_warning_handler(nullptr), error = set_error_handler(nullptr)] {
+        set_warning_handler(warning);
+        set_error_handler(error);
+      });
+  return reader.read();
 }
 
 std::int64_t PixelsOf(const TKXGraphicFM& picture) {
@@ -31,7 +57,7 @@ QImage DecodePicture(const TKXGraphicFM& picture) {
   QImageReader reader(&buffer, QByteArray::fromStdString(std::string(picture.Extension())));
   reader.setAutoDetectImageFormat(false);
   if (picture.Type() == kxgtIcon) JumpToSize(reader, {picture.Width(), picture.Height()});
-  return reader.read();
+  return picture.Type() == kxgtTiff ? ReadTiffQuietly(reader) : reader.read();
 }
 
 const QImage& TDecodedPictures::Get(const TKXGraphicFM& picture) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "quillmark/platform/graphics/geometry.h"
+#include "quillmark/platform/runtime/strings.h"
 
 namespace quillmark {
 namespace {
@@ -122,6 +123,7 @@ TPictureSize PngSize(TFields file) {
   for (std::int64_t at = kPngSignature.size();; at += kChunkOverhead + file.U32(at)) {
     const std::int64_t length = file.U32(at);
     if (!file.Holds(at, kChunkOverhead + length)) return {};
+    if (!std::ranges::all_of(file.Bytes.substr(at + 4, 4), IsAsciiLetter)) return {};
     if (file.U8(at + 4) & kAncillaryBit) continue;
     if (Crc32(file.Bytes.substr(at + 4, 4 + length)) != file.U32(at + 8 + length)) return {};
     has_pixels = has_pixels || file.Matches(at + 4, "IDAT");
