@@ -14,17 +14,17 @@ namespace {
 void StartUp() {
   RegisterBuiltInLanguages();
   RegisterVisualizerClasses();
-  RegisterCalendarQueryProcessor();
   RegisterCharFunction();
+  RegisterCalendarQueryProcessor();
   RegisterMedianFunction();
   RegisterSampleFieldObjects();
 }
 
 void ShutDown() {
   UnregisterSampleFieldObjects();
-  UnRegisterMedianFunction();
-  UnRegisterCharFunction();
+  UnregisterMedianFunction();
   UnregisterCalendarQueryProcessor();
+  UnregisterCharFunction();
   UnregisterVisualizerClasses();
   UnregisterLanguages();
 }

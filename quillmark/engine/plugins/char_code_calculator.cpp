@@ -43,7 +43,7 @@ void RegisterCharFunction() {
   KXReportPluginManager().RegisterExpressionFunctionCalculator(kName, Instance());
 }
 
-void UnRegisterCharFunction() {
+void UnregisterCharFunction() {
   KXReportPluginManager().UnRegisterExpressionFunctionCalculator(kName, Instance());
 }
 

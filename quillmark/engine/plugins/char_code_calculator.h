@@ -16,6 +16,6 @@ class TKXReportCharCodeCalculator final : public TKXReportCustomExpressionFuncti
 };
 
 void RegisterCharFunction();
-void UnRegisterCharFunction();
+void UnregisterCharFunction();
 
 }  // namespace quillmark

@@ -61,7 +61,7 @@ void RegisterMedianFunction() {
   KXReportPluginManager().RegisterAggregateFunctionCalculator(kName, Instance());
 }
 
-void UnRegisterMedianFunction() {
+void UnregisterMedianFunction() {
   KXReportPluginManager().UnRegisterAggregateFunctionCalculator(kName, Instance());
 }
 

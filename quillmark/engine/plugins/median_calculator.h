@@ -15,6 +15,6 @@ class TKXReportMedianCalculator final : public TKXReportCustomAggregateFunctionC
 };
 
 void RegisterMedianFunction();
-void UnRegisterMedianFunction();
+void UnregisterMedianFunction();
 
 }  // namespace quillmark
