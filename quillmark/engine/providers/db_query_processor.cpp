@@ -43,7 +43,7 @@ bool TKXReportDBQueryProcessor::Execute() {
     DataSet().Open();
     if (use_record_count_ == kxrrcmUseIfAvailable && !SupportsRecordCountByDefault)
       FetchAllRecords();
-    DataSet().First();
+    Rewind();
     record_count_ = ReportedRecordCount();
   });
   if (!on_first_record) return false;
@@ -60,7 +60,7 @@ bool TKXReportDBQueryProcessor::ForceRecordCount() {
 bool TKXReportDBQueryProcessor::MoveToFirstRecord() {
   return Succeeds([this] {
     if (use_record_count_ == kxrrcmDoNotUse) Reopen();
-    DataSet().First();
+    Rewind();
   });
 }
 
@@ -171,9 +171,16 @@ int TKXReportDBQueryProcessor::ReportedRecordCount() const {
 int TKXReportDBQueryProcessor::CountRecords() {
   if (DataSet().Active() && DataSet().IsEmpty()) return 0;
   int count = 0;
-  for (DataSet().First(); !DataSet().Eof(); DataSet().Next()) ++count;
+  for (Rewind(); !DataSet().Eof(); DataSet().Next()) ++count;
   Reopen();
   return count;
+}
+
+/// A data set that only reads forward gets back to its first record by being opened again.
+void TKXReportDBQueryProcessor::Rewind() {
+  if (Succeeds([this] { DataSet().First(); })) return;
+  Reopen();
+  DataSet().First();
 }
 
 void TKXReportDBQueryProcessor::Reopen() {

@@ -80,6 +80,7 @@ class TKXReportDBQueryProcessor : public TKXReportQueryProcessor {
   void FetchAllRecords();
   int ReportedRecordCount() const;
   int CountRecords();
+  void Rewind();
   void Reopen();
 
   TKXQueryDataSet data_set_;

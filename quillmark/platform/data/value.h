@@ -66,6 +66,8 @@ class TValue {
   /// Without a value it is empty, but still of the kind of `T`.
   template <typename T>
   TValue(const std::optional<T>& value) : TValue(value ? TValue(*value) : EmptyOf<T>()) {}
+  template <typename T>
+  TValue(std::optional<T>&& value) : TValue(value ? TValue(std::move(*value)) : EmptyOf<T>()) {}
 
   // An object that is given by reference or by plain or unique pointer stays the caller's.
   TValue(std::shared_ptr<const TObject> object)
