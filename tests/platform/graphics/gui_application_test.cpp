@@ -23,13 +23,15 @@ class GuiApplicationDeathTest : public testing::Test {
   unsetenv("XDG_RUNTIME_DIR");
   setenv("LC_ALL", "C.UTF-8", 1);
   int width = 0;
+  testing::internal::CaptureStderr();
   std::jthread([&] {
     EnsureGuiApplication();
     width = QFontMetrics(QFont()).horizontalAdvance("text");
   }).join();
   EnsureGuiApplication();
   const bool keeps_locale = std::string_view(std::setlocale(LC_ALL, nullptr)) == "C";
-  std::exit(width > 0 && keeps_locale ? 0 : 1);
+  const bool is_silent = testing::internal::GetCapturedStderr().empty();
+  std::exit(width > 0 && keeps_locale && is_silent ? 0 : 1);
 }
 
 [[noreturn]] void AskUnderACoreApplication() {
@@ -44,7 +46,7 @@ class GuiApplicationDeathTest : public testing::Test {
 }
 
 TEST_F(GuiApplicationDeathTest, AppearsWithoutATrace) {
-  EXPECT_EXIT(MeasureTextInAThread(), testing::ExitedWithCode(0), testing::Eq(""));
+  EXPECT_EXIT(MeasureTextInAThread(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GuiApplicationDeathTest, CannotReplaceACoreApplication) {
