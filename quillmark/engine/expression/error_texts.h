@@ -5,6 +5,7 @@
 
 #include "quillmark/engine/core/error_codes.h"
 #include "quillmark/engine/expression/expression_errors.h"
+#include "quillmark/engine/language/localizable.h"
 #include "quillmark/platform/runtime/object.h"
 #include "quillmark/platform/runtime/strings.h"
 
@@ -48,6 +49,14 @@ extern TKXReportParserErrorStr KXReportParserErrorStr;
 extern TKXReportExprEvalErrorStr KXReportExprEvalErrorStr;
 /// The codes of each category.
 extern std::array<TKXReportGeneratorErrors, kErrorTypeCount> KXReportGeneratorErrorGroups;
+
+/// Fills the arrays in the generator's language; the texts of `kxretOtherError` and `kxpecOK` stay.
+/// A null generator stands for the default language, a null array for the process's.
+void QMA_LocalizeErrorMessages(const IKXLocalizable* generator = nullptr,
+                               TKXReportGeneratorErrorTypeStr* error_type_strings = nullptr,
+                               TKXReportGeneratorErrorStr* error_strings = nullptr,
+                               TKXReportParserErrorStr* parser_error_strings = nullptr,
+                               TKXReportExprEvalErrorStr* eval_error_strings = nullptr);
 
 struct TKXReportErrorString {
   TKXUnicodeString ErrorTypeText;
