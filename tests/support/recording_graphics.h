@@ -68,6 +68,9 @@ class TRecordingGraphics final : public TKXGraphicInterface {
   void FillGradientRect(const TKXGradient& gradient) override {
     Note("FillGradientRect", gradient.Rect).Gradient = gradient;
   }
+  void DrawPicture(const TKXGraphicFM& /*picture*/, const TRectF& rect) override {
+    Note("Picture", rect);
+  }
   void DrawRectangle(const TRectF& rect) override { Note("Rectangle", rect); }
   void DrawEllipse(const TRectF& rect) override { Note("Ellipse", rect); }
   void DrawPolygon(std::span<const TPointF> points) override { NotePoints("Polygon", points); }
