@@ -30,8 +30,9 @@ double Widen(float value) {
   return reads_back ? wide : value;
 }
 
-TKXUnicodeString ColorText(std::uint32_t color) {
-  return color == 0 ? TKXUnicodeString(kNoColorText) : u'#' + KXIntToHexW(color & kRgbMask, 6);
+Variant ColorText(std::uint32_t color) {
+  if (color == 0) return kNoColorText;
+  return u'#' + KXIntToHexW(color & kRgbMask, 6);
 }
 
 std::optional<std::uint32_t> ParseColor(const Variant& value) {
@@ -202,7 +203,7 @@ bool TFiler::Group(std::string_view name, const std::function<void(TFiler&)>& de
 
 bool TFiler::Color(std::string_view name, std::uint32_t& member, std::uint32_t default_value,
                    std::string_view opacity_name) {
-  if (ShouldSave(member != default_value)) Add(name).Values.emplace_back(ColorText(member));
+  if (ShouldSave(member != default_value)) Add(name).Values.push_back(ColorText(member));
   const Variant* value = FindValue(name, nullptr);
   if (value) {
     const std::optional<std::uint32_t> color = ParseColor(*value);
