@@ -133,10 +133,14 @@ class TCustomKXData : public TPersistent {
   /// Clones the items.
   TCustomKXData(const TCustomKXData& other);
 
+  /// Exchanges the items with another's, whose tables must lie equally deep.
+  void SwapItems(TCustomKXData& other);
+
  private:
   TCustomKXItemInfo& Append(TKXItemPtr item, int para_no);
   /// `InsertItem` without its checks.
   TCustomKXItemInfo& Adopt(int item_no, TKXItemPtr item);
+  void CheckRange(int first, int count) const;
 
   TKXItemList items_;
 };

@@ -12,7 +12,7 @@ class TKXUndoList;
 /// A top-level document: its items, and what all of them share.
 class TKanthexKXData : public TCustomKXData {
  public:
-  explicit TKanthexKXData(TCustomKanthex* control = nullptr) : control_(control) {}
+  TKanthexKXData() = default;
   TKanthexKXData(const TKanthexKXData&) = delete;
 
   TKXStyle Style;
@@ -38,7 +38,9 @@ class TKanthexKXData : public TCustomKXData {
   void TakeContent(TKanthexKXData&& source);
 
  private:
-  TCustomKanthex* control_;
+  friend class TCustomKanthex;
+
+  TCustomKanthex* control_ = nullptr;
 };
 
 }  // namespace quillmark

@@ -20,6 +20,12 @@ inline constexpr std::int64_t kMaxTableCells = 50'000'000;
 /// Text, paragraph or list styles of one style sheet.
 inline constexpr int kMaxStyleCount = 4'000'000;
 inline constexpr int kMaxListLevels = 9;
+/// Of one paragraph style.
+inline constexpr int kMaxTabStops = 256;
+inline constexpr int kMaxSpacesInTab = 256;
+/// Either side of a page, and the least room for text on it, in millimeters.
+inline constexpr double kMaxPageSize = 5'000;
+inline constexpr double kMinTextAreaSize = 10;
 /// Links that lead to links, in the name of a file that is written.
 inline constexpr int kMaxSymbolicLinks = 40;
 

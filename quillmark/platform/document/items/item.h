@@ -71,7 +71,7 @@ class TCustomKXItemInfo : public TPersistent {
   virtual void ConvertToDifferentUnits(const TKXStyle& /*style*/, TKXStyleUnits /*old_units*/,
                                        TKXStyleUnits /*new_units*/, bool /*recursive*/) {}
 
-  /// The strings. Style, paragraph and flags are in the record's header in the native format.
+  /// The strings and `Hidden`. The native format stores style and paragraph itself.
   void DefineProperties(TFiler& filer) override;
 
  protected:

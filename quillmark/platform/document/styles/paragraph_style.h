@@ -16,6 +16,7 @@ struct TKXTabStop {
   TKXStyleLength Position = 0;  ///< From the left edge of the page's text area, or of the cell.
   TKXTabAlign Align = kxtaLeft;
 
+  void DefineProperties(TFiler& filer);
   bool operator==(const TKXTabStop&) const = default;
 };
 
@@ -28,7 +29,7 @@ struct TParaInfo {
   TKXStyleLength SpaceBefore = 0;  ///< Adds to the previous paragraph's `SpaceAfter`.
   TKXStyleLength SpaceAfter = 0;
   int LineSpacing = 100;  ///< In percent of the font's own.
-  /// In ascending order. Beyond the last there is a stop every half inch.
+  /// In ascending order, at most `kMaxTabStops`. Beyond the last there is a stop every half inch.
   std::vector<TKXTabStop> Tabs;
 
   void ConvertLengths(const TKXLengthConverter& convert);

@@ -57,6 +57,8 @@ struct TKXCellFormat {
 class TKXTableCellData : public TCustomKXData {
  public:
   TKXTableCellData() = default;
+  /// For `Clone`.
+  TKXTableCellData(const TKXTableCellData& other);
 
   TSharedValue<TKXCellFormat> Format;
   TAlphaColor Color = kNoColor;
@@ -84,9 +86,6 @@ class TKXTableCellData : public TCustomKXData {
   virtual void DrawExtraBackground(const TKXPaintContext& /*context*/, const TRectF& /*rect*/,
                                    const TKXTableItemFormattingInfo& /*formatting*/,
                                    int /*local_page_no*/) const {}
-
- protected:
-  TKXTableCellData(const TKXTableCellData& other);
 
  private:
   friend class TKXTableItemInfo;

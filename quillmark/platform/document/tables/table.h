@@ -32,6 +32,8 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
   static constexpr int kNoCopy = -1;
 
   explicit TKXTableItemInfo(int row_count = 0, int col_count = 0);
+  /// For `Clone`.
+  TKXTableItemInfo(const TKXTableItemInfo& other);
 
   // The table's paragraph style gives its alignment, its left indent and the space around it.
   TKXBestWidth BestWidth;
@@ -175,8 +177,6 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
 
   /// For a registered class with cells of its own class.
   TKXTableItemInfo(int style_no, CellFactory create_cell, int row_count, int col_count);
-  /// Clones the cells.
-  TKXTableItemInfo(const TKXTableItemInfo& other);
 
   /// The step of `AssignCellAttributes` that a class extends. This one gives the attributes that
   /// every cell has.
@@ -208,6 +208,36 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
       }
     }
   }
+
+  /// Rows and columns are inserted, deleted and tested by the same code.
+  enum class Axis : std::uint8_t { kRows, kCols };
+
+  void CheckRange(const TKXCellRange& range) const;
+  /// The merged cells that have positions on both sides of the line before `range` on that axis.
+  std::vector<TKXCellRange> MergesCrossing(Axis axis, const TKXCellRange& range) const;
+  /// The merged cells that lie partly inside the range and partly outside.
+  std::vector<TKXCellRange> MergesCutBy(const TKXCellRange& range) const;
+  bool CanSplitBefore(Axis axis, std::int64_t line, int first, int last) const;
+  /// Whole rows or whole columns.
+  TKXCellRange Band(Axis axis, int first, int count) const;
+
+  void InsertLines(Axis axis, int index, int count, int copy_from);
+  void DeleteLines(Axis axis, int index, int count);
+  /// These two leave the grid inconsistent, for their callers to mend.
+  void InsertVacantSlots(Axis axis, int index, int count);
+  void EraseSlots(Axis axis, int index, int count);
+
+  void Place(std::unique_ptr<TKXTableCellData> cell, const TKXCellRange& range);
+  /// Makes the cell at the range's corner span it. Only the slots in `stale` are rewritten.
+  void Spread(const TKXCellRange& range, const TKXCellRange& stale);
+  /// Gives each vacant slot a new cell, after the model that `model_for` has for it, if any.
+  void FillVacancies(
+      const TKXCellRange& range,
+      const std::function<const TKXTableCellData*(int row, int col)>& model_for = {});
+  /// A cell with one empty paragraph, and the attributes and styles of `model` if there is one.
+  std::unique_ptr<TKXTableCellData> NewCell(const TKXTableCellData* model) const;
+  /// A clone of another table's cell, made into a cell of this table's class if need be.
+  std::unique_ptr<TKXTableCellData> ImportCell(const TKXTableCellData& cell) const;
 
   CellFactory create_cell_;
   TGapBuffer<Row> rows_;

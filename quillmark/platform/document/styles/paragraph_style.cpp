@@ -1,0 +1,38 @@
+#include "quillmark/platform/document/styles/paragraph_style.h"
+
+#include "quillmark/platform/document/styles/style_support.h"
+#include "quillmark/platform/runtime/limits.h"
+
+namespace quillmark {
+
+void TKXTabStop::DefineProperties(TFiler& filer) {
+  filer.Property("Position", Position, 0);
+  filer.Enumeration("Align", Align, kxtaLeft, kxtaRight);
+}
+
+void TParaInfo::ConvertLengths(const TKXLengthConverter& convert) {
+  for (auto* length : {&FirstIndent, &LeftIndent, &RightIndent, &SpaceBefore, &SpaceAfter}) {
+    *length = convert(*length);
+  }
+  for (TKXTabStop& tab : Tabs) tab.Position = convert(tab.Position);
+}
+
+void TParaInfo::DefineProperties(TFiler& filer) {
+  filer.Enumeration("Alignment", Alignment, kxaLeft, kxaJustify);
+  filer.Property("FirstIndent", FirstIndent, 0);
+  filer.Property("LeftIndent", LeftIndent, 0);
+  filer.Property("RightIndent", RightIndent, 0);
+  filer.Property("SpaceBefore", SpaceBefore, 0);
+  filer.Property("SpaceAfter", SpaceAfter, 0);
+  filer.Property("LineSpacing", LineSpacing, 100);
+  DefineElements(filer, "Tab", Tabs, kMaxTabStops);
+}
+
+std::size_t TParaInfo::Hash() const {
+  std::size_t hash =
+      HashOf(Alignment, FirstIndent, LeftIndent, RightIndent, SpaceBefore, SpaceAfter, LineSpacing);
+  for (const TKXTabStop& tab : Tabs) hash = HashOf(hash, tab.Position, tab.Align);
+  return hash;
+}
+
+}  // namespace quillmark
