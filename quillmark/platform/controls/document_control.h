@@ -40,7 +40,7 @@ class TCustomKanthex : public TComponent {
   void SaveToStream(TStream& stream, TKXDocFormat format) const;
 
  protected:
-  explicit TCustomKanthex(std::unique_ptr<TKanthexKXData> data) : data_(std::move(data)) {}
+  explicit TCustomKanthex(std::unique_ptr<TKanthexKXData> data);
 
  private:
   void Load(std::string_view bytes, TKXDocFormat format, TKXYesNoAuto utf16);

@@ -31,7 +31,10 @@ class TCustomKanthexEdit : public TCustomKanthex {
   bool Redo();
 
  private:
+  bool Replay(bool (TKXUndoList::*step)());
+
   TKXUndoList undo_list_;
+  bool replaying_ = false;  // `OnChange` comes once, when the whole step is done.
 };
 
 }  // namespace quillmark
