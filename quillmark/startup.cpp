@@ -6,7 +6,9 @@
 #include "quillmark/engine/plugins/median_calculator.h"
 #include "quillmark/engine/plugins/sample_field_objects.h"
 #include "quillmark/engine/providers/calendar_query_processor.h"
+#include "quillmark/engine/shapes/shape_item.h"
 #include "quillmark/engine/visualizers/visualizers.h"
+#include "quillmark/platform/document/items/item_registry.h"
 
 namespace quillmark {
 namespace {
@@ -18,9 +20,11 @@ void StartUp() {
   RegisterCalendarQueryProcessor();
   RegisterMedianFunction();
   RegisterSampleFieldObjects();
+  RegisterKanthexItemClass<TKXShapeItemInfo>(kxsShape);
 }
 
 void ShutDown() {
+  UnregisterKanthexItemClass(kxsShape);
   UnregisterSampleFieldObjects();
   UnregisterMedianFunction();
   UnregisterCalendarQueryProcessor();

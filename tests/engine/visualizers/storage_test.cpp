@@ -1,0 +1,110 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "quillmark/engine/visualizers/visualizers.h"
+#include "quillmark/platform/document/styles/style_sheet.h"
+
+namespace quillmark {
+namespace {
+
+std::string Names(const TProperties& properties) {
+  std::string names;
+  for (const TProperty& property : properties) names += property.Name + ' ';
+  return names;
+}
+
+// Gives every property another value than it has. Colors become translucent.
+void ChangeAll(TProperties& properties, int& serial) {
+  for (TProperty& property : properties) {
+    ChangeAll(property.Children, serial);
+    for (Variant& value : property.Values) {
+      const bool is_color = value.IsString() && property.Name.find("Color") != std::string::npos;
+      ++serial;
+      if (value.IsBoolean()) {
+        value = !value.ToBoolean();
+      } else if (value.IsString() && !is_color) {
+        value = IntToStr(serial);
+      } else {
+        value = is_color ? 0x40102000 + serial : serial;
+      }
+    }
+  }
+}
+
+template <typename Kind>
+class VisualizerStorage : public testing::Test {
+ protected:
+  static void ChangeEverything(Kind& item) {
+    if constexpr (std::is_same_v<Kind, TKXReportColoredShapeVisualizer>) {
+      item.ConditionalShapeProperties.Add();
+    }
+    TProperties properties = SaveAllProperties(item);
+    int serial = 51;
+    ChangeAll(properties, serial);
+    LoadProperties(item, properties);
+  }
+
+  std::conditional_t<std::is_same_v<Kind, TKXReportColorChangerItem>, TKXReportColorChangers,
+                     TKXReportValueVisualizers>
+      items_, loaded_;
+};
+
+using Kinds = testing::Types<TKXReportColorChangerItem, TKXReportAreaSizeVisualizer,
+                             TKXReportBarVisualizer, TKXReportColoredShapeVisualizer,
+                             TKXReportShapeRepeaterVisualizer, TKXReportPieVisualizer,
+                             TKXReportGaugeVisualizer, TKXReportSignalStrengthVisualizer>;
+TYPED_TEST_SUITE(VisualizerStorage, Kinds);
+
+TYPED_TEST(VisualizerStorage, StoresNoDefaults) {
+  const bool has_shape = std::derived_from<TypeParam, TKXReportCustomShapeVisualizer>;
+  EXPECT_EQ(Names(SaveProperties(TypeParam())), has_shape ? "IDProp ShapeProperties " : "IDProp ");
+}
+
+TYPED_TEST(VisualizerStorage, SurvivesSavingAndCopyingWithNothingAtItsDefault) {
+  this->ChangeEverything(this->items_.template Add<TypeParam>());
+  const TProperties all = SaveAllProperties(this->items_);
+  EXPECT_EQ(SaveProperties(this->items_), all);
+
+  LoadProperties(this->loaded_, SaveProperties(this->items_));
+  EXPECT_EQ(SaveAllProperties(this->loaded_), all);
+  this->loaded_.AssignWithId(this->items_);
+  EXPECT_EQ(SaveAllProperties(this->loaded_), all);
+}
+
+TEST(VisualizerStorage, NamesTheRepeatersBackgroundInItsOwnWay) {
+  TKXReportShapeRepeaterVisualizer repeater;
+  repeater.BackgroundAlphaColor = 0x8000FF00;
+  EXPECT_EQ(Names(SaveProperties(repeater)),
+            "IDProp ShapeProperties BackgroundColorEmpty BackgroundColorOpacity ");
+}
+
+template <typename Kind>
+std::string ConvertedLengths() {
+  Kind item;
+  TProperties before = SaveAllProperties(item);
+  int serial = 0;
+  ChangeAll(before, serial);
+  LoadProperties(item, before);
+  before = SaveAllProperties(item);
+  item.ConvertToDifferentUnits(TKXStyle(), kxsuPixels, kxsuTwips);
+
+  TProperties changed = SaveAllProperties(item);
+  std::erase_if(changed, [&](const TProperty& now) { return std::ranges::count(before, now) > 0; });
+  return Names(changed);
+}
+
+TEST(VisualizerUnits, ConvertsTheLengthsAndNothingElse) {
+  const std::string margins = "VMargin HMargin ";
+  EXPECT_EQ(ConvertedLengths<TKXReportAreaSizeVisualizer>(), margins + "MinSize MaxSize ");
+  EXPECT_EQ(ConvertedLengths<TKXReportBarVisualizer>(), margins + "MaxWidth MaxLength ");
+  EXPECT_EQ(ConvertedLengths<TKXReportColoredShapeVisualizer>(), margins + "MaxSize ");
+  EXPECT_EQ(ConvertedLengths<TKXReportShapeRepeaterVisualizer>(),
+            margins + "Spacing Padding MaxShapeSize ");
+  EXPECT_EQ(ConvertedLengths<TKXReportPieVisualizer>(), margins + "LineWidth Gap MaxSize ");
+  EXPECT_EQ(ConvertedLengths<TKXReportGaugeVisualizer>(), margins + "MaxSize ");
+  EXPECT_EQ(ConvertedLengths<TKXReportSignalStrengthVisualizer>(), margins + "Spacing MaxSize ");
+}
+
+}  // namespace
+}  // namespace quillmark
