@@ -31,6 +31,20 @@ inline constexpr int kMaxSymbolicLinks = 40;
 
 // Foreign formats
 
+/// Table positions of one document that have no cell of their own in the file: those that spans
+/// cover, and those that short rows lack.
+inline constexpr std::int64_t kMaxImpliedTablePositions = 1'000'000;
+/// The parts of a DocX file that are read, together and unpacked, and the XML tags in them.
+inline constexpr std::size_t kMaxDocXUnpackedBytes = std::size_t{256} << 20;
+inline constexpr std::size_t kMaxDocXTags = 12'000'000;
+/// Elements within elements in the body of a DocX file, and fields within fields.
+inline constexpr int kMaxDocXDepth = 256;
+/// Styles of a DocX file that are based on one another.
+inline constexpr int kMaxDocXStyleChain = 64;
+/// Characters in a font name, list marker, link or hint of a DocX file, which many items may share.
+inline constexpr std::size_t kMaxDocXNameLength = 256;
+inline constexpr std::size_t kMaxDocXLinkLength = 4'096;
+
 // Pictures and pages
 
 /// Pages of one printed document.
