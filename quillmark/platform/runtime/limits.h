@@ -54,6 +54,10 @@ inline constexpr int kMaxLayoutLength = 1'000;
 /// In points. A layout takes any other size as the nearest of these.
 inline constexpr float kMinLayoutFontSize = 1;
 inline constexpr float kMaxLayoutFontSize = 2'000;
+/// Characters that are shaped together; a longer word is shaped in parts.
+inline constexpr std::size_t kMaxShapedLength = 256;
+/// The shaped words that a layout keeps for each font and direction.
+inline constexpr std::size_t kMaxShapedWords = 50'000;
 
 /// Width times height of a picture or a bitmap; 256 MB once decoded.
 inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;

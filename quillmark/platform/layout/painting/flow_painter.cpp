@@ -1,0 +1,72 @@
+#include "quillmark/platform/layout/painting/flow_painter.h"
+
+#include <algorithm>
+
+#include "quillmark/platform/document/items/rect_item.h"
+#include "quillmark/platform/layout/painting/table_painter.h"
+
+namespace quillmark {
+namespace {
+
+/// `origin` is on the line's baseline, at the left end of the piece.
+void PaintText(TSurface& surface, const TPiece& piece, TPointF origin) {
+  const TTextFont& font = *piece.Font;
+  const bool is_marker = piece.Kind == TPieceKind::kMarker;
+  const float baseline = origin.Y - font.Rise;
+  surface.DrawText(piece, {origin.X, baseline});
+  if (is_marker) return;  // Its width includes the gap behind it.
+
+  const float right = origin.X + piece.Width;
+  surface.Fill({origin.X, origin.Y - font.Ascent, right, origin.Y + font.Descent},
+               font.Style.BackColor);
+  const TFaceMetrics& face = font.Face.Metrics();
+  const auto draw_stroke = [&](float offset) {
+    const float top = baseline + (offset - face.StrokeWidth / 2) * font.ScaleY;
+    surface.DrawRule({origin.X, top, right, top + face.StrokeWidth * font.ScaleY},
+                     font.Style.Color);
+  };
+  if (font.Style.Underline) draw_stroke(face.UnderlineOffset);
+  if (font.Style.StrikeOut) draw_stroke(face.StrikeOutOffset);
+}
+
+void PaintLine(TSurface& surface, const TFlow& flow, const TLine& line, TPointF corner) {
+  for (std::size_t index = line.FirstPiece; index < line.EndPiece; ++index) {
+    const TPiece& piece = flow.Pieces[index];
+    const TPointF origin = {corner.X + (piece.X - line.Left), corner.Y + line.Ascent};
+    if (piece.Kind == TPieceKind::kBox) {
+      const TKXCanvasState state(surface.PaintContext().Graphics);
+      piece.Item->As<TKXRectItemInfo>()->Paint(surface.PaintContext(),
+                                               {origin.X, origin.Y - piece.Ascent});
+    } else {
+      PaintText(surface, piece, origin);
+    }
+  }
+}
+
+}  // namespace
+
+void PaintFlow(TSurface& surface, const TFlow& flow, TPointF origin, int page) {
+  auto table = std::ranges::partition_point(
+      flow.Tables, [&](const TPlacedTable& placed) { return placed.Bottom.Page < page; });
+  auto line = std::ranges::partition_point(
+      flow.Lines, [&](const TLine& placed) { return placed.Top.Page < page; });
+  const auto paint_tables_above = [&](TFlowPosition position) {
+    for (; table != flow.Tables.end() && table->Top < position; ++table) {
+      PaintTable(surface, *table, origin, page);
+    }
+  };
+
+  // In reading order, which is the order of the text in a PDF file.
+  for (; line != flow.Lines.end() && line->Top.Page == page; ++line) {
+    paint_tables_above(line->Top);
+    const double top = origin.Y + line->Top.Y;
+    // Glyphs may reach out of their line.
+    if (top - line->Height > surface.VisibleBottom()) return;
+    if (top + 2 * line->Height < surface.VisibleTop()) continue;
+    surface.PaintScaled({origin.X + line->Left, static_cast<float>(top)}, line->Scale,
+                        [&](TPointF corner) { PaintLine(surface, flow, *line, corner); });
+  }
+  paint_tables_above({page, kEndless});
+}
+
+}  // namespace quillmark

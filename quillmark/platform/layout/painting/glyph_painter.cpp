@@ -1,0 +1,66 @@
+#include "quillmark/platform/layout/painting/glyph_painter.h"
+
+#include <cmath>
+
+#include <QGlyphRun>
+#include <QPainter>
+
+namespace quillmark {
+namespace {
+
+/// The painter keeps glyph positions as fixed-point numbers, which end at three times this.
+constexpr double kMostGlyphDistance = 1e7;
+
+}  // namespace
+
+TGlyphPainter::TGlyphPainter(QPainter& painter) : painter_(painter) {}
+TGlyphPainter::~TGlyphPainter() = default;
+
+void TGlyphPainter::Add(const TPiece& piece, TPointF origin, TAlphaColor color) {
+  const TTextFont& font = *piece.Font;
+  Ink ink = {&font.Face.RawFont(), font.ScaleX, font.ScaleY, color};
+  // Whole units are exact enough, and short in a PDF file.
+  double x = std::rint(double{origin.X} / font.ScaleX);
+  const double y = std::rint(double{origin.Y} / font.ScaleY);
+  if (piece.IsShaped) {
+    for (const TShapedGlyph& glyph : font.Face.Shape(piece.Text, piece.IsRightToLeft()).Glyphs) {
+      ink.font = glyph.Font;
+      AddGlyph(ink, glyph.Index, x + glyph.Offset.X, y + glyph.Offset.Y);
+    }
+    return;
+  }
+  for (const char16_t c : piece.Text) {
+    const TPlainGlyph glyph = font.Face.PlainGlyph(c);
+    AddGlyph(ink, glyph.Index, x, y);
+    x += glyph.Advance;
+  }
+}
+
+void TGlyphPainter::AddGlyph(const Ink& ink, std::uint32_t index, double x, double y) {
+  if (ink != ink_ || std::abs(x - first_x_) + std::abs(y - first_y_) > kMostGlyphDistance) Flush();
+  if (indexes_.empty()) {
+    ink_ = ink;
+    first_x_ = x;
+    first_y_ = y;
+  }
+  indexes_.push_back(index);
+  positions_.emplace_back(x - first_x_, y - first_y_);
+}
+
+void TGlyphPainter::Flush() {
+  if (indexes_.empty()) return;
+  QGlyphRun run;
+  run.setRawFont(*ink_.font);
+  run.setRawData(indexes_.data(), positions_.data(), static_cast<int>(indexes_.size()));
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing);
+  painter_.setPen(QColor::fromRgba(ink_.color));
+  painter_.scale(ink_.scale_x, ink_.scale_y);
+  painter_.translate(first_x_, first_y_);
+  painter_.drawGlyphRun({}, run);
+  painter_.restore();
+  indexes_.clear();
+  positions_.clear();
+}
+
+}  // namespace quillmark

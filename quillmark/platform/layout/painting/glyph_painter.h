@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "quillmark/platform/layout/text/piece.h"
+#include "quillmark/platform/layout/text/text_font.h"
+
+class QPainter;
+class QPointF;
+
+namespace quillmark {
+
+/// Draws the glyphs of pieces. It gathers those of one font and color, because a call to the
+/// painter costs more than the glyphs of a cell, and makes a PDF file longer too.
+class TGlyphPainter {
+ public:
+  explicit TGlyphPainter(QPainter& painter);
+  ~TGlyphPainter();
+
+  /// `origin` is the left end of the piece's own baseline.
+  void Add(const TPiece& piece, TPointF origin, TAlphaColor color);
+  /// Due before anything is painted over the text, and before the painter's coordinates change.
+  void Flush();
+
+ private:
+  struct Ink {
+    const QRawFont* font = nullptr;
+    float scale_x = 1;
+    float scale_y = 1;
+    TAlphaColor color = kNoColor;
+
+    bool operator==(const Ink&) const = default;
+  };
+
+  /// `x` and `y` are in the units of the face.
+  void AddGlyph(const Ink& ink, std::uint32_t index, double x, double y);
+
+  QPainter& painter_;
+  Ink ink_;
+  double first_x_ = 0;  // The positions count from here.
+  double first_y_ = 0;
+  std::vector<std::uint32_t> indexes_;
+  std::vector<QPointF> positions_;
+};
+
+}  // namespace quillmark

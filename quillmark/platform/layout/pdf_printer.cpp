@@ -1,0 +1,78 @@
+#include "quillmark/platform/layout/pdf_printer.h"
+
+#include <exception>
+
+#include <QIODevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "quillmark/platform/graphics/canvas.h"
+#include "quillmark/platform/graphics/gui_application.h"
+#include "quillmark/platform/layout/page_layout.h"
+
+namespace quillmark {
+namespace {
+
+/// Fine enough for the thinnest border, and both a point and a standard pixel are whole numbers.
+constexpr int kPdfPixelsPerInch = 576;
+
+/// Qt neither lets exceptions pass nor looks at the result of a write, so a failure waits here.
+class TStreamDevice final : public QIODevice {
+ public:
+  explicit TStreamDevice(TStream& stream) : stream_(stream) { open(WriteOnly | Unbuffered); }
+
+  bool isSequential() const override { return true; }
+
+  void ThrowIfFailed() const {
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
+
+  qint64 writeData(const char* data, qint64 size) override {
+    try {
+      if (!failure_) stream_.Write({data, static_cast<std::size_t>(size)});
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+    return size;
+  }
+
+  TStream& stream_;
+  std::exception_ptr failure_;
+};
+
+void SetUpPages(QPdfWriter& writer, const TKXPageSetup& page) {
+  const QPageSize size({page.Width, page.Height}, QPageSize::Millimeter, {}, QPageSize::ExactMatch);
+  writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, {}));
+  writer.setResolution(kPdfPixelsPerInch);
+  writer.setCreator(QStringLiteral("Quillmark"));
+}
+
+void PaintPages(const TKXPageLayout& layout, QPdfWriter& writer, const TStreamDevice& device) {
+  QPainter painter;
+  if (!painter.begin(&writer)) throw EWriteError("Cannot begin a PDF document");
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  TCanvas canvas(painter);
+  for (int page_no = 0; page_no < layout.PageCount(); ++page_no) {
+    if (page_no > 0 && !writer.newPage()) throw EWriteError("Cannot begin a PDF page");
+    device.ThrowIfFailed();
+    layout.PaintPage(page_no, canvas);
+  }
+}
+
+}  // namespace
+
+void PrintToPdf(const TKanthexKXData& document, TStream& stream) {
+  EnsureGuiApplication();
+  const TKXPageLayout layout(document,
+                             {.DeviceX = kPdfPixelsPerInch, .DeviceY = kPdfPixelsPerInch});
+  TStreamDevice device(stream);
+  QPdfWriter writer(&device);
+  SetUpPages(writer, document.Page.Printable());
+  PaintPages(layout, writer, device);
+  device.ThrowIfFailed();
+}
+
+}  // namespace quillmark

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "quillmark/platform/document/styles/text_style.h"
+#include "quillmark/platform/graphics/geometry.h"
+
+class QRawFont;
+
+namespace quillmark {
+
+/// Faces are measured once, unhinted, at this size, and scaled from there to any size and device.
+inline constexpr int kUnitsPerEm = 2'048;
+
+/// Spaces, and the control characters that show as spaces.
+constexpr bool ShowsAsSpace(char16_t c) {
+  return c <= u' ' || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+struct TPlainGlyph {
+  std::uint32_t Index = 0;
+  float Advance = -1;  ///< Negative when the character needs shaping.
+};
+
+struct TShapedGlyph {
+  const QRawFont* Font;  ///< The face's own, or one that has what it lacks.
+  std::uint32_t Index;
+  TPointF Offset;  ///< From the left end of the baseline.
+};
+
+struct TShapedText {
+  std::vector<TShapedGlyph> Glyphs;
+  float Width = 0;
+  float Ascent = 0;
+  float Descent = 0;
+};
+
+struct TFaceMetrics {
+  float Ascent = 0;  ///< With the gap between lines.
+  float Descent = 0;
+  float UnderlineOffset = 0;
+  float StrikeOutOffset = 0;
+  float StrokeWidth = 0;
+};
+
+/// A font family in one weight and slant. Text is plain when each character has a glyph of its own
+/// whatever its neighbours, which takes a table lookup; all other text is shaped. As in word
+/// processors by default, nothing is kerned.
+class TFontFace {
+ public:
+  explicit TFontFace(const TFontInfo& style);
+  ~TFontFace();
+
+  const TFaceMetrics& Metrics() const { return metrics_; }
+  const QRawFont& RawFont() const;
+
+  TPlainGlyph PlainGlyph(char16_t c) {
+    return c < plain_.size() && plain_[c] ? *plain_[c] : LookUp(c);
+  }
+  /// Nothing when the text is not plain.
+  std::optional<float> PlainWidth(std::u16string_view text);
+
+  /// One word in one direction. The result is good until the next call.
+  const TShapedText& Shape(std::u16string_view word, bool right_to_left);
+
+ private:
+  struct Shaper;
+
+  TPlainGlyph LookUp(char16_t c);
+
+  std::unique_ptr<Shaper> shaper_;
+  TFaceMetrics metrics_;
+  std::vector<std::optional<TPlainGlyph>> plain_;  // By character.
+};
+
+}  // namespace quillmark

@@ -1,0 +1,206 @@
+#include "quillmark/platform/layout/text/passage.h"
+
+#include <algorithm>
+
+#include "quillmark/platform/document/items/rect_item.h"
+#include "quillmark/platform/layout/layout_context.h"
+
+namespace quillmark {
+namespace {
+
+constexpr char16_t kObjectCharacter = 0xFFFC;
+
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+TPiece MakePiece(const TCustomKXItemInfo& item, const TTextFont& font, TPieceKind kind) {
+  return {
+      .Item = &item, .Font = &font, .Ascent = font.Ascent, .Descent = font.Descent, .Kind = kind};
+}
+
+/// False when the text is not plain.
+bool SetPlainText(TPiece& piece, std::u16string_view text) {
+  const std::optional<float> width = piece.Font->Face.PlainWidth(text);
+  piece.Text = text;
+  piece.Width = width.value_or(0) * piece.Font->ScaleX;
+  return width.has_value();
+}
+
+void SetWord(TPiece& piece, std::u16string_view word) {
+  const bool is_plain = SetPlainText(piece, word);
+  piece.IsShaped = !piece.IsSpace() && (!is_plain || piece.IsRightToLeft());
+  if (!piece.IsShaped) return;
+  const TTextFont& font = *piece.Font;
+  const TShapedText& shaped = font.Face.Shape(word, piece.IsRightToLeft());
+  piece.Width = shaped.Width * font.ScaleX;
+  piece.Ascent = std::max(font.Ascent, shaped.Ascent * font.ScaleY);
+  piece.Descent = std::max(font.Descent, shaped.Descent * font.ScaleY);
+}
+
+/// The length of the first part of the text that can be measured on its own.
+std::size_t WordLength(std::u16string_view text, std::span<const TCharacterTraits> traits) {
+  std::size_t length = 1;
+  while (
+      length < text.size() && !traits[length].CanBreakBefore &&
+      traits[length].Level == traits[0].Level &&
+      ShowsAsSpace(text[length]) == ShowsAsSpace(text[0]) &&
+      (length < kMaxShapedLength || (length == kMaxShapedLength && IsLowSurrogate(text[length])))) {
+    ++length;
+  }
+  return length;
+}
+
+/// Calls `visit(word, width)` for the pieces from each possible line break to the next. Spaces at
+/// the end take no width.
+template <typename Visit>
+void ForEachWord(std::span<const TPiece> pieces, const Visit& visit) {
+  while (!pieces.empty()) {
+    std::size_t count = 0;
+    float right = 0;
+    float width = 0;
+    do {
+      if (pieces[count].Kind != TPieceKind::kTab) right += pieces[count].Width;
+      if (!pieces[count].IsSpace()) width = right;
+    } while (++count < pieces.size() && !pieces[count].CanBreakBefore);
+    visit(pieces.first(count), width);
+    pieces = pieces.subspan(count);
+  }
+}
+
+}  // namespace
+
+int TPassage::Load(const TCustomKXData& data, int first, int end, float hanging) {
+  pieces_.clear();
+  floats_.clear();
+  needs_shaping_ = is_split_ = right_to_left_ = false;
+  int item_no = first;
+  for (; item_no < end; ++item_no) {
+    const TCustomKXItemInfo& item = data.GetItem(item_no);
+    if (item.Hidden) continue;
+    if (item_no > first && item.Start == kxisLineBreak) break;
+    if (const auto* text = item.As<TKXTextItemInfo>()) {
+      AddText(*text);
+    } else if (const auto* tab = item.As<TKXTabItemInfo>()) {
+      pieces_.push_back(MakePiece(item, context_.Font(tab->TextStyleNo), TPieceKind::kTab));
+    } else if (const auto* marker = item.As<TKXMarkerItemInfo>()) {
+      AddMarker(*marker, hanging);
+    } else if (const auto* box = item.As<TKXRectItemInfo>()) {
+      AddBox(*box);
+    }
+  }
+  if (needs_shaping_) SplitIntoWords();
+  return item_no;
+}
+
+void TPassage::AddText(const TKXTextItemInfo& item) {
+  const TTextFont& font = context_.Font(item.StyleNo);
+  const std::u16string_view text = item.Text;
+  std::size_t length = text.size();
+  while (length > 0 && ShowsAsSpace(text[length - 1])) --length;
+  const auto add = [&](TPieceKind kind, std::u16string_view part) {
+    if (!SetPlainText(pieces_.emplace_back(MakePiece(item, font, kind)), part)) {
+      needs_shaping_ = true;
+    }
+  };
+  if (length > 0) add(TPieceKind::kText, text.substr(0, length));
+  if (length < text.size() || text.empty()) add(TPieceKind::kSpace, text.substr(length));
+}
+
+void TPassage::AddMarker(const TKXMarkerItemInfo& marker, float hanging) {
+  const TTextFont& font = context_.Font(context_.ListLevel(marker).Font);
+  TPiece& piece = pieces_.emplace_back(MakePiece(marker, font, TPieceKind::kMarker));
+  SetWord(piece, context_.MarkerText(marker).substr(0, kMaxShapedLength));
+  if (!piece.Text.empty()) piece.Width += font.Face.PlainGlyph(u' ').Advance * font.ScaleX;
+  piece.Width = std::max(piece.Width, hanging);
+}
+
+void TPassage::AddBox(const TKXRectItemInfo& box) {
+  const TSizeF size = box.GetSize(context_.Style(), context_.Resolution());
+  const bool floats = box.VAlign == kxvaLeft || box.VAlign == kxvaRight;
+  (floats ? floats_ : pieces_)
+      .push_back({.Item = &box,
+                  .Width = std::max(0.0F, size.Width),
+                  .Ascent = std::max(0.0F, size.Height),
+                  .Kind = TPieceKind::kBox});
+}
+
+void TPassage::AnalyzeText() {
+  text_.clear();
+  for (const TPiece& piece : pieces_) {
+    if (piece.IsText()) {
+      for (const char16_t c : piece.Text) text_ += ShowsAsSpace(c) ? u' ' : c;
+    } else {
+      text_ += piece.Kind == TPieceKind::kBox ? kObjectCharacter : u'\t';
+    }
+  }
+  right_to_left_ = analyzer_.Analyze(text_, traits_);
+  const bool has_marker = !pieces_.empty() && pieces_.front().Kind == TPieceKind::kMarker;
+  if (has_marker && traits_.size() > 1) traits_[1].CanBreakBefore = false;
+}
+
+void TPassage::SplitIntoWords() {
+  if (std::exchange(is_split_, true)) return;
+  AnalyzeText();
+  uncut_.swap(pieces_);
+  pieces_.clear();
+  std::span<const TCharacterTraits> traits = traits_;
+  for (TPiece& piece : uncut_) {
+    if (piece.IsText()) {
+      AppendWords(piece, traits);
+      traits = traits.subspan(piece.Text.size());
+    } else {
+      if (piece.Kind == TPieceKind::kBox) piece.Level = traits.front().Level;
+      piece.CanBreakBefore = traits.front().CanBreakBefore;
+      pieces_.push_back(piece);
+      traits = traits.subspan(1);
+    }
+  }
+}
+
+void TPassage::AppendWords(const TPiece& piece, std::span<const TCharacterTraits> traits) {
+  if (piece.Text.empty()) {
+    pieces_.push_back(piece);
+    if (!traits.empty()) pieces_.back().Level = traits.front().Level;
+  }
+  for (std::u16string_view text = piece.Text; !text.empty();) {
+    const std::size_t length = WordLength(text, traits);
+    TPiece& word = pieces_.emplace_back(piece);
+    word.Kind = ShowsAsSpace(text.front()) ? TPieceKind::kSpace : TPieceKind::kText;
+    word.Level = traits.front().Level;
+    word.CanBreakBefore = traits.front().CanBreakBefore;
+    SetWord(word, text.substr(0, length));
+    text.remove_prefix(length);
+    traits = traits.subspan(length);
+  }
+}
+
+float TPassage::LongestWord() {
+  SplitIntoWords();
+  float longest = 0;
+  ForEachWord(pieces_, [&](auto /*word*/, float width) { longest = std::max(longest, width); });
+  return longest;
+}
+
+void TPassage::BreakWordsWiderThan(float room) {
+  if (LongestWord() <= room + kWidthTolerance) return;
+  uncut_.swap(pieces_);
+  pieces_.clear();
+  ForEachWord(uncut_, [&](std::span<const TPiece> word, float width) {
+    for (const TPiece& piece : word) {
+      if (width > room + kWidthTolerance && piece.Kind == TPieceKind::kText) {
+        AppendGraphemes(piece);
+      } else {
+        pieces_.push_back(piece);
+      }
+    }
+  });
+}
+
+void TPassage::AppendGraphemes(const TPiece& piece) {
+  for (const std::u16string_view grapheme : analyzer_.Graphemes(piece.Text)) {
+    TPiece& part = pieces_.emplace_back(piece);
+    part.CanBreakBefore = true;
+    SetWord(part, grapheme);
+  }
+}
+
+}  // namespace quillmark

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "quillmark/platform/layout/text/piece.h"
+#include "quillmark/platform/layout/text/text_analyzer.h"
+#include "quillmark/platform/runtime/strings.h"
+
+namespace quillmark {
+
+class TCustomKXData;
+class TKXMarkerItemInfo;
+class TKXRectItemInfo;
+class TKXTextItemInfo;
+class TLayoutContext;
+
+/// The items from the start of a paragraph or a line break to the next one, as measured pieces.
+/// Most passages are plain text that fits on one line, so the search for words waits until somebody
+/// needs them. One object serves for passage after passage, to reuse its memory.
+class TPassage {
+ public:
+  explicit TPassage(TLayoutContext& context) : context_(context) {}
+
+  /// Reads from item `first` up to a line break or `end`, and returns where it stopped. What
+  /// follows a list marker stands at least `hanging` from the marker's start.
+  int Load(const TCustomKXData& data, int first, int end, float hanging);
+
+  /// In reading order. Empty when nothing shows in the lines.
+  std::span<TPiece> Pieces() { return pieces_; }
+  /// The boxes that stand beside the lines.
+  std::span<const TPiece> Floats() const { return floats_; }
+  bool IsRightToLeft() const { return right_to_left_; }
+
+  /// Cuts the pieces wherever a line may end.
+  void SplitIntoWords();
+  /// The widest stretch in which no line may end.
+  float LongestWord();
+  /// Lets a line end anywhere in the words that are wider than `room`.
+  void BreakWordsWiderThan(float room);
+
+ private:
+  void AddText(const TKXTextItemInfo& item);
+  void AddMarker(const TKXMarkerItemInfo& marker, float hanging);
+  void AddBox(const TKXRectItemInfo& box);
+  void AnalyzeText();
+  void AppendWords(const TPiece& piece, std::span<const TCharacterTraits> traits);
+  void AppendGraphemes(const TPiece& piece);
+
+  TLayoutContext& context_;
+  TTextAnalyzer analyzer_;
+  std::vector<TPiece> pieces_;
+  std::vector<TPiece> floats_;
+  std::vector<TPiece> uncut_;  // The former pieces, while they are being cut.
+  TKXUnicodeString text_;
+  std::vector<TCharacterTraits> traits_;
+  bool needs_shaping_ = false;
+  bool is_split_ = false;
+  bool right_to_left_ = false;
+};
+
+}  // namespace quillmark
