@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "quillmark/platform/document/document_builder.h"
+#include "quillmark/platform/document/list_counter.h"
+#include "tests/platform/document/document_outline.h"
+#include "tests/support/table_checks.h"
+
+namespace quillmark {
+namespace {
+
+TEST(Walk, FollowsTheCallbackThroughItsEdits) {
+  TKanthexKXData document;
+  document.AddNL(u"delete");
+  FillGrid(document.AddItem(std::make_unique<TKXTableItemInfo>()), {"a|<", "b|c"});
+  FillGrid(document.AddItem(std::make_unique<TKXTableItemInfo>()), {"skipped"});
+  document.AddTextNLW(u"insert\nstop\nunseen", 0, 0, 0);
+
+  TKXUnicodeString seen;
+  const bool finished = document.EnumItemsEx(0, [&](TCustomKXData& data, TKXEnumStep& step) {
+    if (const auto* table = data.GetItem(step.ItemNo).As<TKXTableItemInfo>()) {
+      step.Descend = table->GetRowCount() > 1;
+      return true;
+    }
+    const TKXUnicodeString text = data.GetTextItem(step.ItemNo).Text;
+    seen += text + u' ';
+    if (text == u"delete") {
+      data.DeleteItems(step.ItemNo, 1);
+      step.StopItem = true;
+    } else if (text == u"insert") {
+      auto& inserted = data.InsertItem(++step.ItemNo, std::make_unique<TKXTableItemInfo>());
+      FillGrid(*inserted.As<TKXTableItemInfo>(), {"inserted"});
+    }
+    return text != u"stop";
+  });
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(ToUtf8(seen), "delete a b c insert stop ");
+}
+
+TEST(SavedRange, IsASnapshotThatAddsNoStylesAtHome) {
+  TKanthexKXData document;
+  const int bold = document.Style.TextStyles.Add({.Bold = true});
+  document.AddNL(u"one", bold);
+  TKXMemoryStream saved;
+  document.SaveKXFToStream(saved);
+
+  document.GetTextItem(0).Text = u"changed";
+  EXPECT_EQ(document.InsertKXFFromStream(saved, 1), 1);
+  EXPECT_EQ(Outline(document), "¶0 changed|¶0 one");
+  EXPECT_EQ(document.Style.TextStyles.Count(), 2);
+
+  document.Style.TextStyles.Modify(bold, [](TFontInfo& style) { style.Size = 20; });
+  document.InsertKXFFromStream(saved, 0);
+  EXPECT_EQ(document.Style.TextStyles[document.GetItemStyle(0)], TFontInfo{.Bold = true});
+}
+
+TEST(SavedRange, BringsStylesAndLengthsToAnotherDocumentAsSnapshotOrAsBytes) {
+  TKanthexKXData source;
+  auto& table = source.AddItem(std::make_unique<TKXTableItemInfo>(1, 1));
+  table.Cell(0, 0).Clear();
+  table.Cell(0, 0).Format.Edit().BestWidth = {100};
+  table.Cell(0, 0).AddNL(u"x", source.Style.TextStyles.Add({.Italic = true}),
+                         source.Style.ParaStyles.Add({.LeftIndent = 10}));
+  TKXMemoryStream snapshot;
+  source.SaveKXFToStream(snapshot);
+  TKXMemoryStream bytes(snapshot.ReadAll());
+
+  for (TKXMemoryStream* saved : {&snapshot, &bytes}) {
+    TKanthexKXData target;
+    target.ConvertToDifferentUnits(kxsuTwips);
+    target.Style.TextStyles.Add({.Bold = true});
+    target.InsertKXFFromStream(*saved, 0);
+
+    const TKXTableCellData& cell = target.GetItem(0).As<TKXTableItemInfo>()->Cell(0, 0);
+    EXPECT_EQ(&cell.GetStyle(), &target.Style);
+    EXPECT_EQ(cell.Format->BestWidth.Value, 1500);
+    EXPECT_TRUE(target.Style.TextStyles[cell.GetItemStyle(0)].Italic);
+    EXPECT_EQ(target.Style.ParaStyles[cell.GetItem(0).ParaNo].LeftIndent, 150);
+  }
+  EXPECT_EQ(table.Cell(0, 0).Format->BestWidth.Value, 100);
+}
+
+TEST(Styles, UnusedOnesGoAndTheRestAreRenumbered) {
+  TKanthexKXData document;
+  document.Style.TextStyles.Add({.Bold = true});
+  document.Style.ListStyles.Add({});
+  document.AddNL(u"x", document.Style.FindStyleWithColor(0, kSilver, kNoColor));
+  EXPECT_EQ(document.Style.FindStyleWithColor(0, kSilver, kNoColor), 2);
+
+  document.DeleteUnusedStyles();
+  EXPECT_EQ(document.Style.TextStyles.Count(), 2);
+  EXPECT_EQ(document.Style.ListStyles.Count(), 0);
+  EXPECT_EQ(document.Style.TextStyles[document.GetItemStyle(0)].Color, kSilver);
+}
+
+TEST(Styles, ALengthNeverVanishes) {
+  const TKXStyle twips(kxsuTwips);
+  EXPECT_EQ(twips.ToPixels(1440), 96);
+  EXPECT_EQ(twips.ToPixels(-1), -1);
+  EXPECT_EQ(twips.ToPixels(0), 0);
+  EXPECT_EQ(TKXStyle().FromTwips(1), 1);
+  EXPECT_EQ(TKXStyle().GetAsEMU(INT_MAX), INT_MAX);
+}
+
+TEST(Builder, JoinsRunsAndHoldsEmptyLinesOpen) {
+  TKanthexKXData document;
+  TKXDocumentBuilder builder(document);
+  builder.AddText(u"{Na");
+  builder.AddBookmark(u"in the middle");
+  builder.AddText(u"me}\n\nb\t");
+  builder.SetMarker(0, 0);
+  builder.SetParaNo(1);
+  builder.AddPageBreak();
+  builder.EndParagraph();
+  builder.EndParagraphIfAny();
+  builder.AddText(u"c");
+  builder.AddItem(std::make_unique<TKXTableItemInfo>());
+  EXPECT_EQ(Outline(document), "¶1 [-11]|{Name}|/|/b|[-12]|§1 |¶1 c|¶1 [-60]");
+}
+
+TEST(ListCounter, CountsLevelsAndRestarts) {
+  TKXStyle style;
+  style.ListStyles.Add({{{kxltUpperRoman, u"%1."}, {kxltLowerAlpha, u"%1.%2)", 2}}});
+  TKXListCounter counter(style);
+  const auto next = [&](int level, int restart_at = 0) {
+    TKXMarkerItemInfo marker(0, level);
+    marker.UseStartFrom = restart_at != 0;
+    marker.StartFrom = restart_at;
+    return ToUtf8(counter.Next(marker).Text);
+  };
+  const std::vector<std::string> numbers = {next(0), next(1), next(1),
+                                            next(0), next(1), next(0, 9)};
+  EXPECT_EQ(numbers, (std::vector<std::string>{"I.", "I.b)", "I.c)", "II.", "II.b)", "IX."}));
+}
+
+}  // namespace
+}  // namespace quillmark
