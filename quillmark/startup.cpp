@@ -2,6 +2,7 @@
 // application needs no call of its own.
 
 #include "quillmark/engine/language/languages.h"
+#include "quillmark/engine/model/report_doc_object.h"
 #include "quillmark/engine/plugins/char_code_calculator.h"
 #include "quillmark/engine/plugins/median_calculator.h"
 #include "quillmark/engine/plugins/sample_field_objects.h"
@@ -15,6 +16,7 @@ namespace {
 
 void StartUp() {
   RegisterBuiltInLanguages();
+  RegisterClass<TKXReportDocObject>();
   RegisterVisualizerClasses();
   RegisterCharFunction();
   RegisterCalendarQueryProcessor();
@@ -30,6 +32,7 @@ void ShutDown() {
   UnregisterCalendarQueryProcessor();
   UnregisterCharFunction();
   UnregisterVisualizerClasses();
+  UnRegisterClass<TKXReportDocObject>();
   UnregisterLanguages();
 }
 

@@ -21,6 +21,8 @@ class TCustomKXData;
 /// `OnError`, and as a rule also into the report, where the field stood.
 class TCustomKXReportGenerator : public TComponent, public IKXLocalizable, public IKXTruthValues {
  public:
+  static constexpr TAlphaColor kDefaultErrorColor = 0xFFFF0000;
+
   TCustomKXReportGenerator() = default;
   /// Waits for a threaded run.
   ~TCustomKXReportGenerator() override;
@@ -29,7 +31,7 @@ class TCustomKXReportGenerator : public TComponent, public IKXLocalizable, publi
   /// Lines of the form name=value, for fields such as {%name}. A line's object may be a picture.
   TStringList Variables;
   /// The color of the messages that are written into the report.
-  TAlphaColor ErrorColor = 0xFFFF0000;
+  TAlphaColor ErrorColor = kDefaultErrorColor;
   /// The events that a threaded run fires in the thread that started it; at first both.
   TKXReportGeneratorEventIds SynchronizedEvents = TKXReportGeneratorEventIds().set();
 

@@ -11,6 +11,7 @@ namespace quillmark {
 class TCustomKanthex;
 class TCustomKXData;
 class TKXExpressionCalculator;
+class TKXExpressionCallbacks;
 class TKXFieldCache;
 class TKXTableCellData;
 
@@ -27,8 +28,7 @@ struct TKXDataQuery {
 /// parts, a `bool` result tells whether the run goes on.
 class TKXRunContext {
  public:
-  /// `data` is what the run was started on.
-  TKXRunContext(TCustomKXReportGenerator& generator, TCustomKXData& data);
+  explicit TKXRunContext(TCustomKXReportGenerator& generator);
   TKXRunContext(const TKXRunContext&) = delete;
   TKXRunContext& operator=(const TKXRunContext&) = delete;
   ~TKXRunContext();
@@ -84,13 +84,13 @@ class TKXRunContext {
   bool ShowExpressionError(std::u16string_view related_text);
 
   TKXFieldCache& Fields() { return *fields_; }
-  /// An empty document with the report's styles, to load document values into.
-  TCustomKanthex& ResetScratchDocument();
+  /// To load document values into.
+  TCustomKanthex& ScratchDocument();
 
  private:
   void CreateQueryProcessor(TKXDataQuery& query);
 
-  TCustomKXData& data_;
+  std::unique_ptr<TKXExpressionCallbacks> callbacks_;
   std::unique_ptr<TKXExpressionCalculator> calculator_;
   std::unique_ptr<TKXFieldCache> fields_;
   std::unique_ptr<TCustomKanthex> scratch_;

@@ -34,6 +34,11 @@ class IKXCrossTabPosition {
   /// The value or caption that this level, or one above it, has under that name in any case.
   virtual std::optional<Variant> GetField(std::u16string_view field_name) const = 0;
 
+  /// The field that is meant by what follows a "#".
+  std::u16string_view FieldNameFor(std::u16string_view name) const {
+    return IsBlank(name) ? LevelFieldName() : name;
+  }
+
  protected:
   ~IKXCrossTabPosition() = default;
 };

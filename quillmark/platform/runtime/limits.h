@@ -88,6 +88,11 @@ inline constexpr int kMaxDatabaseWaitMilliseconds = 5'000;
 
 // Runs
 
+/// Calls of the `query` function within the templates of others.
+inline constexpr int kMaxQueryFunctionDepth = 32;
+/// Distinct field texts that a run keeps parsed. Further ones are parsed each time they are met.
+inline constexpr std::size_t kMaxCachedFields = 10'000;
+
 // Shapes and visualizers
 
 /// Corners, star points or teeth of one shape.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "quillmark/platform/document/insertion.h"
+
+namespace quillmark {
+
+/// Where the value of a field goes: into a document, or into a string. It is only ever appended
+/// to, and the template is read from elsewhere, so no value can be taken for a field.
+class TKXFieldTarget {
+ public:
+  using Insertion = std::function<void(TCustomKXData& data, TKXPosition& position)>;
+
+  /// `kNoColor` is the color of the field.
+  virtual void WriteLine(std::u16string_view text, TAlphaColor color) = 0;
+  /// In a document, line breaks make paragraphs and tabs make items.
+  virtual void WriteLines(std::u16string_view text) = 0;
+
+  /// Whether pictures and documents can go here.
+  virtual bool AllowBlobs() const { return false; }
+  /// If so, lets `insert` put one at the position, and move that behind it.
+  virtual void InsertBlob(const Insertion& /*insert*/) {}
+
+ protected:
+  ~TKXFieldTarget() = default;
+};
+
+}  // namespace quillmark
