@@ -3,6 +3,28 @@
 #include "quillmark/platform/data/sqlite_data_set.h"
 
 namespace quillmark {
+namespace {
+
+/// The queries that run while this one is open, one for each of its records perhaps, share a lock.
+class TReportDataSet final : public TSQLiteDataSet {
+ public:
+  using TSQLiteDataSet::TSQLiteDataSet;
+
+ private:
+  void DoOpen() override {
+    TSQLiteDataSet::DoOpen();
+    scope_.emplace(*Connection);
+  }
+
+  void DoClose() override {
+    scope_.reset();
+    TSQLiteDataSet::DoClose();
+  }
+
+  std::optional<TSQLiteReadScope> scope_;
+};
+
+}  // namespace
 
 TStringList TKXReportSQLiteDataProvider::GetTableList() const {
   TSQLiteDataSet tables(Connection,
@@ -24,7 +46,7 @@ TKXUnicodeString TKXReportSQLiteDataProvider::GetDataQueryForTableName(
 
 TKXQueryDataSet TKXReportSQLiteDataProvider::DoCreateDataSet(std::u16string_view data_query,
                                                              TKXReportRecordCountMode&) {
-  return std::make_unique<TSQLiteDataSet>(Connection, data_query);
+  return std::make_unique<TReportDataSet>(Connection, data_query);
 }
 
 }  // namespace quillmark

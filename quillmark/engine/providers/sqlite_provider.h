@@ -6,6 +6,7 @@
 namespace quillmark {
 
 /// Runs data queries as SQL on an SQLite database. A query can only read, whatever the access.
+/// Nested queries share one read transaction until the outermost ends; see `TSQLiteReadScope`.
 ///
 ///     TKXReportSQLiteDataProvider sales("sales.db");
 ///     generator.DataProvider = &sales;

@@ -56,7 +56,11 @@ std::optional<TDateTime> ReadTime(std::string_view text) {
 }  // namespace
 
 std::optional<TIsoDateTime> ParseIsoDateTime(std::string_view text) {
-  if (const auto time = ReadTime(text)) return TIsoDateTime{.Value = *time, .HasTime = true};
+  if (text.size() > 2 && text[2] == ':') {
+    const auto time = ReadTime(text);
+    if (!time) return std::nullopt;
+    return TIsoDateTime{.Value = *time, .HasTime = true};
+  }
 
   const auto date = ReadDate(text);
   if (!date) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <utility>
 
 #include "quillmark/platform/data/buffered_data_set.h"
 
@@ -15,7 +16,11 @@ struct TFieldValue {
   TFieldValue() = default;
   template <std::convertible_to<Variant> T>
   TFieldValue(T value) : Content(Variant(std::move(value))) {}
-  TFieldValue(std::uint32_t value) : Content(Variant(std::int64_t{value})) {}
+  template <std::unsigned_integral T>
+    requires(!std::convertible_to<T, Variant>)
+  TFieldValue(T value)
+      : Content(std::in_range<std::int64_t>(value) ? Variant(static_cast<std::int64_t>(value))
+                                                   : Variant(static_cast<double>(value))) {}
   TFieldValue(const char* utf8) : Content(Variant(FromUtf8(utf8))) {}
   TFieldValue(const std::string& utf8) : Content(Variant(FromUtf8(utf8))) {}
   TFieldValue(TBlob blob) : Content(std::move(blob)) {}

@@ -68,28 +68,36 @@ class TUnpacker {
  public:
   explicit TUnpacker(const char* record) : next_(record) {}
 
-  TFieldData Next() {
+  void Read(TFieldData& value) {
     switch (static_cast<Tag>(*next_++)) {
       case Tag::kNull:
+        value = Null;
         break;
       case Tag::kFalse:
-        return false;
+        value = false;
+        break;
       case Tag::kTrue:
-        return true;
+        value = true;
+        break;
       case Tag::kPositive:
-        return Number();
+        value = Number();
+        break;
       case Tag::kNegative:
-        return ~Number();
+        value = ~Number();
+        break;
       case Tag::kFloat:
-        return Double();
+        value = Double();
+        break;
       case Tag::kDateTime:
-        return TDateTime{Double()};
+        value = TDateTime{Double()};
+        break;
       case Tag::kText:
-        return TTextView{Bytes()};
+        value = TTextView{Bytes()};
+        break;
       case Tag::kBlob:
-        return TBlobView{Bytes()};
+        value = TBlobView{Bytes()};
+        break;
     }
-    return Null;
   }
 
  private:
@@ -140,7 +148,7 @@ void TRecordStore::Add(std::string_view record) {
 
 void TRecordStore::Read(int index, std::span<TFieldData> values) const {
   TUnpacker unpacker(records_[index]);
-  for (TFieldData& value : values) value = unpacker.Next();
+  for (TFieldData& value : values) unpacker.Read(value);
 }
 
 }  // namespace quillmark

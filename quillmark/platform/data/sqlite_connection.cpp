@@ -96,9 +96,10 @@ class TSQLiteConnection::TDatabase {
   TKXUnicodeString LastError;
 
   TSQLiteResult Query(const std::string& sql, std::size_t max_bytes) {
+    if (read_scope_count_ > 0 && !read_lock_) TakeReadLock();
     const TStatement statement = PrepareQuery(sql);
     // The first step compiles the statement again if the schema has changed, so ask only after it.
-    bool has_row = Step(statement.get());
+    const bool has_row = Step(statement.get());
     const int column_count = sqlite3_column_count(statement.get());
     std::vector<TSQLiteColumnType> types;
     types.reserve(column_count);
@@ -107,11 +108,7 @@ class TSQLiteConnection::TDatabase {
     }
 
     TSQLiteResult result;
-    for (; has_row; has_row = Step(statement.get())) {
-      result.Records.Add(PackRow(statement.get(), types));
-      if (result.Records.ByteCount() > max_bytes) Fail("the result of the query is too large");
-    }
-
+    if (has_row) result.Records = FetchRows(statement.get(), types, max_bytes);
     result.Fields.reserve(column_count);
     for (int i = 0; i < column_count; ++i) {
       const std::string_view name = OrEmpty(sqlite3_column_name(statement.get(), i));
@@ -123,11 +120,26 @@ class TSQLiteConnection::TDatabase {
   void ExecuteScript(const std::string& sql) {
     if (access_ == TSQLiteAccess::kReadOnly) Fail("the connection is read-only");
     CheckText(sql);
+    read_lock_.reset();
     const TScopedValue trust(trusted_, true);
     if (sqlite3_exec(Handle(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
   }
 
+  void EnterReadScope() { ++read_scope_count_; }
+
+  void LeaveReadScope() {
+    if (--read_scope_count_ == 0) read_lock_.reset();
+  }
+
  private:
+  /// A statement that stands on a row keeps the read transaction open, and unlike BEGIN it does not
+  /// get in the way of the application's own transactions.
+  void TakeReadLock() {
+    TStatement statement = PrepareQuery("SELECT count(*) FROM sqlite_master");
+    Step(statement.get());
+    read_lock_ = std::move(statement);
+  }
+
   sqlite3* Handle() {
     if (handle_) return handle_.get();
     sqlite3* opened = nullptr;
@@ -172,14 +184,21 @@ class TSQLiteConnection::TDatabase {
     return status == SQLITE_ROW;
   }
 
-  std::string_view PackRow(sqlite3_stmt* statement, std::vector<TSQLiteColumnType>& types) {
-    row_.clear();
-    for (int i = 0; i < std::ssize(types); ++i) {
-      const TFieldData value = ReadColumn(statement, i);
-      types[i].Observe(value);
-      PackFieldData(value, row_);
-    }
-    return row_;
+  TRecordStore FetchRows(sqlite3_stmt* statement, std::vector<TSQLiteColumnType>& types,
+                         std::size_t max_bytes) {
+    TRecordStore rows;
+    std::string row;
+    do {
+      row.clear();
+      for (int i = 0; i < std::ssize(types); ++i) {
+        const TFieldData value = ReadColumn(statement, i);
+        types[i].Observe(value);
+        PackFieldData(value, row);
+        if (rows.ByteCount() + row.size() > max_bytes) Fail("the result of the query is too large");
+      }
+      rows.Add(row);
+    } while (Step(statement));
+    return rows;
   }
 
   /// SQLite would stop reading at a zero, and run only the part before it.
@@ -198,7 +217,8 @@ class TSQLiteConnection::TDatabase {
   const TSQLiteAccess access_;
   bool trusted_ = false;
   THandle handle_;
-  std::string row_;
+  int read_scope_count_ = 0;
+  TStatement read_lock_;
 };
 
 TSQLiteConnection::TSQLiteConnection(const std::filesystem::path& file, TSQLiteAccess access)
@@ -229,6 +249,17 @@ TKXUnicodeString TSQLiteConnection::LastError() const {
 void TSQLiteConnection::ClearLastError() {
   const std::scoped_lock lock(database_->Mutex);
   database_->LastError.clear();
+}
+
+TSQLiteReadScope::TSQLiteReadScope(const TSQLiteConnection& connection) : connection_(&connection) {
+  const std::scoped_lock lock(connection.database_->Mutex);
+  connection.database_->EnterReadScope();
+}
+
+TSQLiteReadScope::~TSQLiteReadScope() {
+  if (!connection_) return;
+  const std::scoped_lock lock(connection_->database_->Mutex);
+  connection_->database_->LeaveReadScope();
 }
 
 }  // namespace quillmark

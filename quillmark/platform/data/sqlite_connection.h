@@ -53,8 +53,24 @@ class TSQLiteConnection : public TComponent {
   void ClearLastError();
 
  private:
+  friend class TSQLiteReadScope;
+
   class TDatabase;
   std::unique_ptr<TDatabase> database_;
+};
+
+/// While one exists, the connection's queries share a read transaction, which the first of them
+/// begins. They then see the same data, and small ones take half the time for not locking the file
+/// anew. Meanwhile other connections can write only to a database in WAL mode.
+class TSQLiteReadScope {
+ public:
+  explicit TSQLiteReadScope(const TSQLiteConnection& connection);
+  TSQLiteReadScope(const TSQLiteReadScope&) = delete;
+  TSQLiteReadScope& operator=(const TSQLiteReadScope&) = delete;
+  ~TSQLiteReadScope();
+
+ private:
+  TComponentRef<const TSQLiteConnection> connection_;
 };
 
 }  // namespace quillmark

@@ -83,7 +83,8 @@ class TValue {
   template <std::derived_from<TObject> T>
   TValue(const T& object) : TValue(&object) {}
   template <std::derived_from<TObject> T>
-  TValue(T&& object) : TValue(std::make_shared<T>(std::forward<T>(object))) {}
+  TValue(T&& object)  // NOLINT(bugprone-forwarding-reference-overload): takes only objects.
+      : TValue(std::make_shared<T>(std::forward<T>(object))) {}
 
   /// No value, in a place where values of that kind belong.
   static TValue Empty(Kind kind) { return {kind, {}}; }

@@ -4,6 +4,7 @@
 
 #include "quillmark/engine/providers/sqlite_provider.h"
 #include "quillmark/platform/data/memory_data_set.h"
+#include "tests/support/scratch_database.h"
 
 namespace quillmark {
 namespace {
@@ -219,6 +220,36 @@ TEST_F(SQLiteDataProvider, RunsAStatementOnceForCountingAndAllPasses) {
   EXPECT_TRUE(processor->MoveToNextRecord() && processor->MoveToFirstRecord() &&
               processor->MoveBy(1));
   EXPECT_EQ(opens, 1);
+}
+
+TEST_F(SQLiteDataProvider, NestedQueriesSeeTheSameDataUntilTheOutermostEnds) {
+  const TScratchDatabase database(u"PRAGMA journal_mode = WAL; CREATE TABLE t (a)");
+  TSQLiteConnection writer(database.File(), TSQLiteAccess::kReadWrite);
+  auto provider = std::make_unique<TKXReportSQLiteDataProvider>(database.File());
+  const auto insert_and_query = [&] {
+    writer.ExecuteScript(u"INSERT INTO t VALUES (1)");
+    auto processor = provider->CreateQueryProcessor(u"SELECT a FROM t");
+    EXPECT_TRUE(processor->Execute());
+    return processor;
+  };
+
+  auto outer = insert_and_query();
+  EXPECT_EQ(insert_and_query()->GetRecordCount(), 2);
+  EXPECT_EQ(insert_and_query()->GetRecordCount(), 2);
+  outer.reset();
+  outer = insert_and_query();
+  EXPECT_EQ(outer->GetRecordCount(), 4);
+
+  insert_and_query();
+  provider.reset();
+  EXPECT_TRUE(outer->MoveBy(3));
+}
+
+TEST_F(SQLiteDataProvider, TheApplicationCanWriteBetweenNestedQueries) {
+  const auto outer = provider_.CreateQueryProcessor(u"SELECT * FROM Orders");
+  ASSERT_TRUE(outer->Execute() && provider_.CreateQueryProcessor(u"SELECT 1")->Execute());
+  provider_.Connection.ExecuteScript(u"BEGIN; DROP TABLE Orders; COMMIT");
+  EXPECT_FALSE(provider_.CreateQueryProcessor(u"SELECT * FROM Orders")->Execute());
 }
 
 TEST_F(SQLiteDataProvider, BadSQLFailsToExecuteAndSaysWhy) {

@@ -32,11 +32,13 @@ TEST(MemoryDataSet, ConvertsValuesToTheirFieldsOrRefusesTheRecord) {
   data.Append({u"12", u"2024-02-29", 5});
   data.Append({3.0, Null, "Søn"});
   data.Append({});
+  data.Append({std::uint64_t{5'000'000'000}});
+  EXPECT_THROW(data.Append({~std::uint64_t{0}}), EOverflow);
   EXPECT_THROW(data.Append({1.5}), EConvertError);
   EXPECT_THROW(data.Append({1, u"soon"}), EConvertError);
   EXPECT_THROW(data.Append({TBlob{"x"}}), EConvertError);
   EXPECT_THROW(data.Append({1, Null, u"x", u"surplus"}), EConvertError);
-  EXPECT_EQ(TextOf(data), "12,2024-02-29,5;3,null,Søn;null,null,null");
+  EXPECT_EQ(TextOf(data), "12,2024-02-29,5;3,null,Søn;null,null,null;5000000000,null,null");
 }
 
 TEST(MemoryDataSet, MemosGiveTextAndBytes) {
