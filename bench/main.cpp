@@ -1,0 +1,66 @@
+// Times one report from template to file, as an application would make it.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "bench/workloads.h"
+
+namespace quillmark::bench {
+namespace {
+
+void Timed(const char* phase, const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  std::printf("%-9s%8.3f s\n", phase, elapsed.count());
+}
+
+void Generate(TCustomKanthex& document, const char* database) {
+  TKXReportSQLiteDataProvider sales(database);
+  TKXReportGenerator generator;
+  generator.DataProvider = &sales;
+  generator.OnError = [](auto&, auto code, auto text, const TObject* object, bool& proceed) {
+    const TKXUnicodeString message = KXReportGetErrorString(code, object).ErrorText;
+    std::fprintf(stderr, "%s\n", ToUtf8(KXFormatW(message, {text})).c_str());
+    proceed = false;
+  };
+  if (!generator.Execute(document))
+    throw Exception(u"The run failed. " + sales.Connection.LastError());
+}
+
+void Run(std::string_view name, std::string_view records, const char* database,
+         const char* output) {
+  const auto workload = std::ranges::find(Workloads(), name, &TWorkload::Name);
+  if (workload == Workloads().end()) throw Exception("There is no such workload");
+  const std::optional<int> count = TryStrToInt(FromUtf8(records));
+  if (!count) throw Exception("N is not a number");
+
+  auto document = std::make_unique<TCustomKanthex>();
+  Timed("template", [&] { workload->BuildTemplate(*document, *count); });
+  Timed("generate", [&] { Generate(*document, database); });
+  Timed("write", [&] { document->SaveToFile(output); });
+  Timed("free", [&] { document.reset(); });
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("%-9s%8.1f MB\n", "peak", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+}  // namespace
+}  // namespace quillmark::bench
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fputs("usage: quillmark-bench list|nested|letters|crosstab N DATABASE OUTPUT\n", stderr);
+    return 2;
+  }
+  try {
+    quillmark::bench::Run(argv[1], argv[2], argv[3], argv[4]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quillmark-bench: %s\n", error.what());
+    return 1;
+  }
+}
