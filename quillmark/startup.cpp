@@ -3,6 +3,7 @@
 
 #include "quillmark/engine/language/languages.h"
 #include "quillmark/engine/model/report_doc_object.h"
+#include "quillmark/engine/model/report_table.h"
 #include "quillmark/engine/plugins/char_code_calculator.h"
 #include "quillmark/engine/plugins/median_calculator.h"
 #include "quillmark/engine/plugins/sample_field_objects.h"
@@ -18,6 +19,7 @@ void StartUp() {
   RegisterBuiltInLanguages();
   RegisterClass<TKXReportDocObject>();
   RegisterVisualizerClasses();
+  RegisterKanthexItemClass<TKXReportTableItemInfo>(kxsReportTable);
   RegisterCharFunction();
   RegisterCalendarQueryProcessor();
   RegisterMedianFunction();
@@ -31,6 +33,7 @@ void ShutDown() {
   UnregisterMedianFunction();
   UnregisterCalendarQueryProcessor();
   UnregisterCharFunction();
+  UnregisterKanthexItemClass(kxsReportTable);
   UnregisterVisualizerClasses();
   UnRegisterClass<TKXReportDocObject>();
   UnregisterLanguages();

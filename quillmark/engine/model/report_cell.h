@@ -68,6 +68,8 @@ class TKXReportTableCellData final : public TKXTableCellData {
     TKXValueVisualizerId visualizer_id = kNoVisualizerId;
     TKXValueVisualizerId color_changer_id = kNoVisualizerId;
     TAlphaColor highlight_color = kDefaultHighlightColor;
+
+    bool operator==(const Attributes&) const = default;
   };
   struct Values {
     Variant value;

@@ -92,6 +92,9 @@ inline constexpr int kMaxDatabaseWaitMilliseconds = 5'000;
 inline constexpr int kMaxQueryFunctionDepth = 32;
 /// Distinct field texts that a run keeps parsed. Further ones are parsed each time they are met.
 inline constexpr std::size_t kMaxCachedFields = 10'000;
+/// Row generation rules within rules, the top-level one included.
+inline constexpr int kMaxRuleDepth = 64;
+inline constexpr int kMaxCrossTabLevels = 64;
 
 // Shapes and visualizers
 

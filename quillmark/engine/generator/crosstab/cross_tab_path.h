@@ -1,25 +1,27 @@
 #pragma once
 
-#include <optional>
-
-#include "quillmark/platform/runtime/variant.h"
+#include "quillmark/engine/generator/crosstab/cross_tab_column.h"
+#include "quillmark/engine/generator/session.h"
 
 namespace quillmark {
 
-class TKXCrossTabColumn;
-
 /// The values of the cross-tab column that is being made, from its level up to the first. Nodes of
 /// the column tree may be shared, so only the way that led to one says what stands above it.
-struct TKXCrossTabPath {
+class TKXCrossTabPath final : public IKXCrossTabPosition {
+ public:
+  /// While the level's own query is prepared.
   static constexpr int kNoValue = -1;
 
-  const TKXCrossTabColumn& Column;
-  int CurrentValueIndex = kNoValue;  ///< `kNoValue` while the level's query is prepared.
-  const TKXCrossTabPath* Parent = nullptr;
+  TKXCrossTabPath(const TKXCrossTabColumn& column, int value_index, const TKXCrossTabPath* parent)
+      : column_(column), value_index_(value_index), parent_(parent) {}
 
-  /// The current value or caption of the nearest level that has a field or a caption field of that
-  /// name. Nothing when there is no such level, or it has no captions.
-  std::optional<Variant> GetField(std::u16string_view field_name) const;
+  std::u16string_view LevelFieldName() const override { return column_.CrossTab.FieldName; }
+  std::optional<Variant> GetField(std::u16string_view field_name) const override;
+
+ private:
+  const TKXCrossTabColumn& column_;
+  int value_index_;
+  const TKXCrossTabPath* parent_;
 };
 
 }  // namespace quillmark

@@ -30,6 +30,11 @@ class TKXCrossTabValues final : public IKXReportValueMatrix {
   int RangeStart = 0;
   int RangeEnd = -1;
 
+  void SetRange(int start, int end) {
+    RangeStart = start;
+    RangeEnd = end;
+  }
+
   void AddValueField(const TKXReportQueryProcessor& processor, TKXFieldHandle field);
   /// Keeps the values of the processor's current record. Records come in ascending order.
   void FillRecord(const TKXReportQueryProcessor& processor, int rec_no);

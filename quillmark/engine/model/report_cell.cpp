@@ -1,0 +1,70 @@
+#include "quillmark/engine/model/report_cell.h"
+
+#include "quillmark/engine/model/report_table.h"
+#include "quillmark/engine/model/report_table_formatting.h"
+
+namespace quillmark {
+
+static_assert(sizeof(TKXReportTableCellData) <= 72, "a large report holds millions of cells");
+
+TKXReportTableItemInfo* TKXReportTableCellData::GetReportTable() const {
+  // Only report tables create report cells, and pasting keeps a table's own class of cells.
+  return static_cast<TKXReportTableItemInfo*>(GetTable());
+}
+
+TKXReportCustomValueVisualizer* TKXReportTableCellData::GetVisualizer() const {
+  if (VisualizerId() < 0 || !GetTable()) return nullptr;
+  return GetReportTable()->BackgroundVisualizers.FindItemById(VisualizerId());
+}
+
+TKXReportColorChangerItem* TKXReportTableCellData::GetColorChanger() const {
+  if (ColorChangerId() < 0 || !GetTable()) return nullptr;
+  return GetReportTable()->BackgroundColorChangers.FindItemById(ColorChangerId());
+}
+
+std::unique_ptr<TKXTableCellData> TKXReportTableCellData::Clone() const {
+  return std::make_unique<TKXReportTableCellData>(*this);
+}
+
+void TKXReportTableCellData::AssignAttributesFrom(const TKXTableCellData& cell, bool include_size,
+                                                  int div_col_span, int div_row_span) {
+  TKXTableCellData::AssignAttributesFrom(cell, include_size, div_col_span, div_row_span);
+  if (const auto* source = dynamic_cast<const TKXReportTableCellData*>(&cell)) {
+    attributes_ = source->attributes_;
+  }
+}
+
+void TKXReportTableCellData::ResetProperties() {
+  if (!attributes_.IsDefault()) attributes_.Edit() = {.data_query = DataQuery(), .name = Name()};
+  TKXTableCellData::ResetProperties();
+}
+
+void TKXReportTableCellData::DefineProperties(TFiler& filer) {
+  TKXTableCellData::DefineProperties(filer);
+
+  // Copies are listed, so that what is shared stays shared unless it changes.
+  Attributes attributes = *attributes_;
+  Variant value = Value();
+  filer.Property("DataQuery", attributes.data_query);
+  filer.Property("Name", attributes.name);
+  if (filer.Property("Value", value) && value != Value()) SetValue(std::move(value));
+  filer.Property("VisualizerId", attributes.visualizer_id, kNoVisualizerId);
+  filer.Property("ColorChangerId", attributes.color_changer_id, kNoVisualizerId);
+  filer.Color("HighlightColor", attributes.highlight_color, kDefaultHighlightColor);
+  if (attributes != *attributes_) attributes_.Edit() = std::move(attributes);
+}
+
+void TKXReportTableCellData::DrawExtraBackground(const TKXPaintContext& context, const TRectF& rect,
+                                                 const TKXTableItemFormattingInfo& formatting,
+                                                 int local_page_no) const {
+  const TKXReportCustomValueVisualizer* visualizer = GetVisualizer();
+  if (!visualizer || local_page_no > 1) return;
+  visualizer->DisplayValue(
+      context.Graphics, Value(), context.Style,
+      {.Rect = rect,
+       .MinCellSize = TKXReportTableItemFormattingInfo::Of(formatting).SizeFor(*visualizer),
+       .Resolution = context.Resolution,
+       .DrawingMode = GetReportTable()->Processed ? kxrdmValue : kxrdmDesign});
+}
+
+}  // namespace quillmark
