@@ -7,6 +7,7 @@
 #include "quillmark/engine/core/data_provider.h"
 #include "quillmark/engine/expression/callbacks.h"
 #include "quillmark/engine/generator/events.h"
+#include "quillmark/engine/generator/session.h"
 #include "quillmark/engine/language/generator_texts.h"
 #include "quillmark/engine/language/languages.h"
 #include "quillmark/platform/graphics/color.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "quillmark/engine/generator/fields/text_insertion.h"
+#include "quillmark/platform/runtime/scope_exit.h"
 
 namespace quillmark {
 namespace {
@@ -59,31 +60,32 @@ void TKXItemRewriter::Finish() {
   cursor_ = source_.size();
 }
 
+template <typename Insert>
+void TKXItemRewriter::InsertAtEnd(const Insert& insert) {
+  const int length = static_cast<int>(Open().Text.size());
+  TKXPosition position = {item_no_, length + 1};
+  // Counting from the end keeps every new item on the written side, even if `insert` throws.
+  const int from_end = data_.GetItemCount() - item_no_;
+  const TScopeExit catch_up([&] { MoveTo(data_.GetItemCount() - from_end); });
+  insert(data_, position);
+}
+
 void TKXItemRewriter::WriteLine(std::u16string_view text, TAlphaColor color) {
   if (text.empty()) return;
   if (color == kNoColor) {
     Open().Text += text;
-    return;
+  } else {
+    InsertAtEnd(
+        [&](auto& data, auto& position) { InsertSingleLineText(data, position, text, color); });
   }
-  TKXPosition position = EndPosition();
-  InsertSingleLineText(data_, position, text, color);
-  MoveBehindText(position);
 }
 
 void TKXItemRewriter::WriteLines(std::u16string_view text) {
   if (IsPlainLine(text)) return WriteLine(text, kNoColor);
-  TKXPosition position = EndPosition();
-  InsertMultilineText(data_, position, text);
-  MoveBehindText(position);
+  InsertAtEnd([&](auto& data, auto& position) { InsertMultilineText(data, position, text); });
 }
 
-void TKXItemRewriter::InsertBlob(const Insertion& insert) {
-  TKXPosition position = EndPosition();
-  // Cutting the item may replace it, even if the insertion then throws.
-  open_ = nullptr;
-  insert(data_, position);
-  MoveBehindText(position);
-}
+void TKXItemRewriter::InsertBlob(const Insertion& insert) { InsertAtEnd(insert); }
 
 TKXTextItemInfo& TKXItemRewriter::Open() {
   if (open_) return *open_;
@@ -97,13 +99,8 @@ TKXTextItemInfo& TKXItemRewriter::Open() {
   return *open_;
 }
 
-TKXPosition TKXItemRewriter::EndPosition() {
-  const int length = static_cast<int>(Open().Text.size());
-  return {item_no_, length + 1};
-}
-
-void TKXItemRewriter::MoveBehindText(TKXPosition position) {
-  item_no_ = position.ItemNo;
+void TKXItemRewriter::MoveTo(int item_no) {
+  item_no_ = item_no;
   TCustomKXItemInfo& last = data_.GetItem(item_no_);
   const bool looks_the_same = last.StyleNo == formatting_.StyleNo &&
                               last.Hidden == formatting_.Hidden &&

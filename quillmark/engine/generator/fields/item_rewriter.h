@@ -35,8 +35,9 @@ class TKXItemRewriter final : public TKXFieldTarget {
  private:
   /// The item to append to, which is added behind a value that ends in another kind of item.
   TKXTextItemInfo& Open();
-  TKXPosition EndPosition();
-  void MoveBehindText(TKXPosition position);
+  template <typename Insert>
+  void InsertAtEnd(const Insert& insert);
+  void MoveTo(int item_no);
 
   TCustomKXData& data_;
   int item_no_;
