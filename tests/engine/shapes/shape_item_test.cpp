@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "quillmark/platform/document/items/item_registry.h"
+#include "quillmark/platform/document/native/native_format.h"
 #include "quillmark/platform/document/styles/style_sheet.h"
 #include "tests/support/recording_graphics.h"
 
@@ -102,13 +102,22 @@ TEST_F(ShapeItem, StoresOnlyWhatDiffersFromANewItem) {
             "shape=2 pointcount=7 middlepercent=30 startangle=38 "
             "ImageWidth=96 ImageHeight=24 Alt=Star "
             "shapecoloropacity=128 linecoloropacity=64 ");
+}
 
-  const auto loaded = CreateKanthexItem(kxsShape);
-  ASSERT_TRUE(loaded);
-  LoadProperties(*loaded, SaveProperties(item_));
-  EXPECT_EQ(SaveProperties(*loaded), SaveProperties(item_));
-  EXPECT_EQ(loaded->As<TKXShapeItemInfo>()->Color, 0x80112233);
-  EXPECT_EQ(loaded->As<TKXShapeItemInfo>()->ShapeProperties.StartAngle(), 0.38);
+TEST_F(ShapeItem, SurvivesTheNativeFormat) {
+  ChangeEverything();
+  TKanthexKXData document;
+  document.AddItem(item_.Clone());
+  TKXMemoryStream stream;
+  WriteKXF(document, stream);
+
+  TKanthexKXData loaded;
+  ReadKXF(stream.Bytes(), loaded);
+  const auto* shape = loaded.GetItem(0).As<TKXShapeItemInfo>();
+  ASSERT_TRUE(shape);
+  EXPECT_EQ(SaveProperties(*shape), SaveProperties(item_));
+  EXPECT_EQ(shape->Color, 0x80112233);
+  EXPECT_EQ(shape->ShapeProperties.StartAngle(), 0.38);
 }
 
 TEST_F(ShapeItem, CopiesExactly) {

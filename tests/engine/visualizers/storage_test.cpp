@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "quillmark/engine/model/report_table.h"
 #include "quillmark/engine/visualizers/visualizers.h"
+#include "quillmark/platform/document/native/native_format.h"
 #include "quillmark/platform/document/styles/style_sheet.h"
 
 namespace quillmark {
@@ -45,9 +47,13 @@ class VisualizerStorage : public testing::Test {
     LoadProperties(item, properties);
   }
 
-  std::conditional_t<std::is_same_v<Kind, TKXReportColorChangerItem>, TKXReportColorChangers,
-                     TKXReportValueVisualizers>
-      items_, loaded_;
+  static auto& ItemsOf(TKXReportTableItemInfo& table) {
+    if constexpr (std::is_same_v<Kind, TKXReportColorChangerItem>) {
+      return table.BackgroundColorChangers;
+    } else {
+      return table.BackgroundVisualizers;
+    }
+  }
 };
 
 using Kinds = testing::Types<TKXReportColorChangerItem, TKXReportAreaSizeVisualizer,
@@ -61,15 +67,23 @@ TYPED_TEST(VisualizerStorage, StoresNoDefaults) {
   EXPECT_EQ(Names(SaveProperties(TypeParam())), has_shape ? "IDProp ShapeProperties " : "IDProp ");
 }
 
-TYPED_TEST(VisualizerStorage, SurvivesSavingAndCopyingWithNothingAtItsDefault) {
-  this->ChangeEverything(this->items_.template Add<TypeParam>());
-  const TProperties all = SaveAllProperties(this->items_);
-  EXPECT_EQ(SaveProperties(this->items_), all);
+TYPED_TEST(VisualizerStorage, SurvivesTheNativeFormatAndCopyingWithNothingAtItsDefault) {
+  TKanthexKXData document;
+  auto& table = document.AddItem(std::make_unique<TKXReportTableItemInfo>(1, 1));
+  auto& items = this->ItemsOf(table);
+  this->ChangeEverything(items.template Add<TypeParam>());
+  const TProperties all = SaveAllProperties(items);
+  ASSERT_EQ(SaveProperties(items), all);
 
-  LoadProperties(this->loaded_, SaveProperties(this->items_));
-  EXPECT_EQ(SaveAllProperties(this->loaded_), all);
-  this->loaded_.AssignWithId(this->items_);
-  EXPECT_EQ(SaveAllProperties(this->loaded_), all);
+  TKXMemoryStream stream;
+  WriteKXF(document, stream);
+  TKanthexKXData loaded;
+  ReadKXF(stream.Bytes(), loaded);
+  auto& loaded_table = dynamic_cast<TKXReportTableItemInfo&>(loaded.GetItem(0));
+  EXPECT_EQ(SaveAllProperties(this->ItemsOf(loaded_table)), all);
+
+  TKXReportTableItemInfo copy(table);
+  EXPECT_EQ(SaveAllProperties(this->ItemsOf(copy)), all);
 }
 
 TEST(VisualizerStorage, NamesTheRepeatersBackgroundInItsOwnWay) {
