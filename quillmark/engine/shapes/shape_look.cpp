@@ -1,6 +1,9 @@
 #include "quillmark/engine/shapes/shape_look.h"
 
+#include <algorithm>
+
 #include "quillmark/engine/shapes/draw_shape.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 
@@ -20,6 +23,7 @@ void PaintShape(TKXGraphicInterface& graphics, const TRectF& rect, const TKXShap
   const TAlphaColor line = look.LineUsesFillColor && look.Color != kNoColor
                                ? OutlineForFill(look.Color, gradient)
                                : look.LineColor;
+  line_width = std::min(line_width, kMaxShapeLineWidth);
   const bool outlined = line != kNoColor && line_width > 0;
   const TAlphaColor fill = KX_GetColor(look.Color, mode);
   const int opacity = GetPhysicalOpacity(look.Opacity);

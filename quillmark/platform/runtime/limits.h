@@ -100,6 +100,8 @@ inline constexpr int kMaxCrossTabLevels = 64;
 
 /// Corners, star points or teeth of one shape.
 inline constexpr int kMaxShapePoints = 1'000;
+/// Pixels in the width of a shape's outline; a wider one is drawn this wide.
+inline constexpr float kMaxShapeLineWidth = 1'000;
 /// Shapes in the grid of a shape repeater, or parts of a signal-strength visualizer.
 inline constexpr int kMaxVisualizerParts = 10'000;
 /// Width and height in pixels of the picture of a `star` field.

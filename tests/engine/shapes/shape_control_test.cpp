@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quillmark/platform/runtime/limits.h"
 #include "tests/support/recording_graphics.h"
 
 namespace quillmark {
@@ -46,6 +47,9 @@ TEST_F(ShapeControl, ChoosesOutlineAndFill) {
   EXPECT_EQ(LastFigure().Pen.Color, 0xFF638EC6);
   EXPECT_EQ(LastFigure().Gradient,
             (TKXGradient{kWhite, 0xFF638EC6, {0, 0, 65, 65}, false, 51, 51}));
+
+  shape_.SetLineWidth(100'000);
+  EXPECT_EQ(LastFigure().Pen.Width, kMaxShapeLineWidth);
 
   shape_.SetColor(kNoColor);
   EXPECT_EQ(LastFigure().Pen, kNoPen);
