@@ -40,6 +40,9 @@ void PaintLine(TSurface& surface, const TFlow& flow, const TLine& line, TPointF 
     } else {
       PaintText(surface, piece, origin);
     }
+    if (const TKXUnicodeString& target = piece.Item->Strings->LinkTarget; !target.empty()) {
+      surface.AddLink(TRectF::At({origin.X, corner.Y}, {piece.Width, line.Height}), target);
+    }
   }
 }
 

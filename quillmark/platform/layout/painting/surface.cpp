@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "quillmark/platform/layout/painting/pdf_link.h"
+
 namespace quillmark {
 namespace {
 
@@ -44,6 +46,10 @@ void TSurface::DrawRule(const TRectF& rect, TAlphaColor color) {
 
 void TSurface::DrawText(const TPiece& piece, TPointF origin) {
   glyphs_.Add(piece, origin, KX_GetColor(piece.Font->Style.Color, paint_context_.ColorMode));
+}
+
+void TSurface::AddLink(const TRectF& rect, std::u16string_view target) {
+  AddPdfLink(canvas_.Painter(), rect, target);
 }
 
 TSurface::Zoom::Zoom(TSurface& surface, TPointF corner, float scale)

@@ -28,6 +28,8 @@ class TSurface {
   /// The glyphs may wait until `FlushText`.
   void DrawText(const TPiece& piece, TPointF origin);
   void FlushText() { glyphs_.Flush(); }
+  /// Only a PDF page can hold one.
+  void AddLink(const TRectF& rect, std::u16string_view target);
 
   /// Calls `paint(origin)`, which paints in full size from the origin that it is given. The result
   /// shows at `corner`, in that scale.

@@ -10,12 +10,13 @@ namespace quillmark {
 namespace {
 
 /// What columns are granted, in this order, for as long as the width lasts.
-enum class TGrant { kLeast, kWholeWords, kShares, kGivenWidths, kWholeLines };
+enum class TGrant { kLeast, kWholeWords, kShares, kGivenWidths, kShortLines, kWholeLines };
 
-float WidthWith(TGrant grant, const TColumnNeeds& column, float table_width) {
+float WidthWith(TGrant grant, const TColumnNeeds& column, float table_width, float even_width) {
   if (grant == TGrant::kLeast) return column.Least;
   float wanted = column.Max;
-  TGrant granted_with = TGrant::kWholeLines;
+  // A column of names is not wrapped for the sake of one that has to wrap anyway.
+  TGrant granted_with = column.Max <= even_width ? TGrant::kShortLines : TGrant::kWholeLines;
   if (!column.IsAuto()) {
     wanted = column.Share > 0 ? column.Share * table_width : column.Given;
     granted_with = column.Share > 0 ? TGrant::kShares : TGrant::kGivenWidths;
@@ -23,6 +24,11 @@ float WidthWith(TGrant grant, const TColumnNeeds& column, float table_width) {
   // One endless word must not starve the other columns.
   if (grant < granted_with) wanted = std::min({wanted, column.Min, table_width / 2});
   return std::max(column.Least, wanted);
+}
+
+/// Leaves shares aside, which depend on the table's width.
+float WantedWidth(const TColumnNeeds& column) {
+  return column.Given > 0 ? std::max(column.Given, column.Least) : column.Max;
 }
 
 /// Never 0, so that empty columns share alike.
@@ -84,7 +90,7 @@ void TColumnWidths::ResolveSpans() {
 TContentWidths TColumnWidths::Total() const {
   TContentWidths total;
   for (const TColumnNeeds& column : columns_) {
-    const float wanted = column.Given > 0 ? std::max(column.Given, column.Least) : column.Max;
+    const float wanted = WantedWidth(column);
     total.Least += column.Least;
     total.Min += std::min(column.Min, wanted);
     total.Max += wanted;
@@ -101,7 +107,7 @@ float TColumnWidths::PreferredWidth() const {
     if (column.Share > 0) {
       width = std::max(width, column.Max / column.Share);
     } else {
-      others += WidthWith(TGrant::kWholeLines, column, 0);
+      others += WantedWidth(column);
     }
   }
   if (others == 0) return width;
@@ -110,13 +116,15 @@ float TColumnWidths::PreferredWidth() const {
 }
 
 std::vector<float> TColumnWidths::Distribute(float width) const {
-  constexpr std::array kGrants = {TGrant::kLeast, TGrant::kWholeWords, TGrant::kShares,
-                                  TGrant::kGivenWidths, TGrant::kWholeLines};
+  if (columns_.empty()) return {};
+  constexpr std::array kGrants = {TGrant::kLeast,       TGrant::kWholeWords, TGrant::kShares,
+                                  TGrant::kGivenWidths, TGrant::kShortLines, TGrant::kWholeLines};
+  const float even_width = width / static_cast<float>(columns_.size());
   std::vector<float> widths(columns_.size());
   std::vector<float> wider(columns_.size());
   for (const TGrant grant : kGrants) {
     std::ranges::transform(columns_, wider.begin(), [&](const TColumnNeeds& column) {
-      return WidthWith(grant, column, width);
+      return WidthWith(grant, column, width, even_width);
     });
     const float left = width - Sum(widths);
     const float asked = Sum(wider) - Sum(widths);
@@ -128,7 +136,7 @@ std::vector<float> TColumnWidths::Distribute(float width) const {
     }
     widths = wider;
   }
-  if (!widths.empty()) SpreadSurplus(columns_, width - Sum(widths), widths);
+  SpreadSurplus(columns_, width - Sum(widths), widths);
   return widths;
 }
 

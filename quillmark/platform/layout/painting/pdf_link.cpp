@@ -1,0 +1,49 @@
+#include "quillmark/platform/layout/painting/pdf_link.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextLayout>
+#include <QUrl>
+
+namespace quillmark {
+namespace {
+
+/// Empty for an address that could do more than open a page or a mail.
+QString SafeAddress(std::u16string_view target) {
+  const QUrl url(QStringView(target).toString());
+  const QString scheme = url.scheme();
+  if (scheme != u"http" && scheme != u"https" && scheme != u"mailto") return {};
+  // Qt puts it into a PDF string as it stands.
+  return QString::fromLatin1(
+      url.toEncoded().replace('\\', "%5C").replace('(', "%28").replace(')', "%29"));
+}
+
+}  // namespace
+
+// Qt writes a link only for text with an anchor, so this stretches a blank over the rectangle.
+void AddPdfLink(QPainter& painter, const TRectF& rect, std::u16string_view target) {
+  if (painter.paintEngine()->type() != QPaintEngine::Pdf) return;
+  const QString address = SafeAddress(target);
+  if (address.isEmpty() || rect.Width() <= 0 || rect.Height() <= 0) return;
+
+  QTextCharFormat anchor;
+  anchor.setAnchor(true);
+  anchor.setAnchorHref(address);
+  QTextLayout blank{QString(QChar::Nbsp)};
+  blank.setFormats({{0, 1, anchor}});
+  blank.beginLayout();
+  const QTextLine line = blank.createLine();
+  blank.endLayout();
+  // The link reaches this far up from the baseline.
+  const qreal height = line.ascent() - line.descent();
+  if (line.naturalTextWidth() <= 0 || height <= 0) return;
+
+  painter.save();
+  painter.setPen(Qt::black);
+  painter.translate(rect.Left, rect.Bottom);
+  painter.scale(rect.Width() / line.naturalTextWidth(), rect.Height() / height);
+  blank.draw(&painter, {0, -line.ascent()});
+  painter.restore();
+}
+
+}  // namespace quillmark

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "quillmark/platform/graphics/geometry.h"
+
+class QPainter;
+
+namespace quillmark {
+
+/// Makes the rectangle a link, if the painter writes PDF and the target is a web or mail address.
+void AddPdfLink(QPainter& painter, const TRectF& rect, std::u16string_view target);
+
+}  // namespace quillmark

@@ -1,0 +1,178 @@
+#include "quillmark/platform/layout/flow/flow.h"
+
+#include <cmath>
+
+#include "tests/platform/layout/layout_fixture.h"
+
+namespace quillmark {
+namespace {
+
+using testing::ElementsAre;
+constexpr int kSame = TCustomKXData::kSameParagraph;
+
+class FlowTest : public LayoutTest {
+ protected:
+  /// The lines as a typewriter would set them, ten pixels to a character. Boxes are left out.
+  std::vector<std::string> Lines(float width) {
+    TLayoutContext context(document_, {});
+    TFlow flow;
+    LayOutFlow(context, document_, width, flow);
+    std::vector<std::string> lines;
+    for (const TLine& line : flow.Lines) {
+      TKXUnicodeString text;
+      for (std::size_t index = line.FirstPiece; index < line.EndPiece; ++index) {
+        const TPiece& piece = flow.Pieces[index];
+        text.resize(std::lround(piece.X / 10), u' ');
+        text += piece.Text;
+      }
+      lines.push_back(ToUtf8(text));
+    }
+    return lines;
+  }
+
+  float Height() { return TKXDocumentLayout(document_, kPageWidth).Height(); }
+};
+
+TEST_F(FlowTest, SetsParagraphsIntoLines) {
+  struct Case {
+    std::u16string_view text;
+    TParaInfo style;
+    std::vector<std::string> lines;
+  };
+  const Case kCases[] = {
+      {u"", {}, {""}},
+      {u"just fits!", {}, {"just fits!"}},
+      {u"one two three four", {}, {"one two", "three four"}},
+      {u"well-known fact-finder", {}, {"well-known", "fact-", "finder"}},
+      {u"aaaaa b\u00A0ccccc", {}, {"aaaaa", "b\u00A0ccccc"}},
+      {u"a bcdefghijklmnopqrstuv", {}, {"a bcdefghi", "jklmnopqrs", "tuv"}},
+      {u"one two three  ", {.Alignment = kxaRight}, {"   one two", "     three"}},
+      {u"four", {.Alignment = kxaCenter}, {"   four"}},
+      {u"a b cd efgh i", {.Alignment = kxaJustify}, {"a   b   cd", "efgh i"}},
+      {u"aa bb cc dd",
+       {.FirstIndent = 20, .LeftIndent = 10, .RightIndent = 20},
+       {"   aa bb", " cc dd"}},
+      {u"aa\tbb cc dd", {.FirstIndent = -30, .LeftIndent = 30}, {"aa bb cc", "   dd"}},
+      {u"abcd", {.LeftIndent = -500}, {"abcd"}},
+      {u"abcd", {.LeftIndent = 500}, {"     abcd"}},
+      {u"a\tb", {}, {"a    b"}},
+      {u"a\tbb\tcc", {.Tabs = {{40, kxtaCenter}, {90, kxtaRight}}}, {"a  bb  cc"}},
+      {u"a\tb", {.Tabs = {{900, kxtaRight}}}, {"a        b"}},
+      {u"a\tb", {.Tabs = {{900, kxtaLeft}}}, {"a", "b"}},
+  };
+  for (const Case& test : kCases) {
+    document_.Clear();
+    document_.AddTextNLW(test.text, 0, Para(test.style), 0);
+    EXPECT_EQ(Lines(100), test.lines) << ToUtf8(test.text);
+  }
+}
+
+TEST_F(FlowTest, WordsStandInTheDirectionOfTheirScript) {
+  document_.AddNL(u"a אב גד b");
+  document_.AddNL(u"אב 12 cd ef גד", 0, Para({.Alignment = kxaJustify}));
+  TLayoutContext context(document_, {});
+  TFlow flow;
+  LayOutFlow(context, document_, 300, flow);
+  std::vector<std::string> words;  // From left to right.
+  for (const TPiece& piece : flow.Pieces) {
+    if (!IsBlank(piece.Text)) words.push_back(ToUtf8(Trim(piece.Text)));
+  }
+  EXPECT_THAT(words, ElementsAre("a", "גד", "אב", "b", "גד", "cd ef", "12", "אב"));
+  EXPECT_NEAR(flow.Pieces.back().Right(), 300, 0.1);
+}
+
+TEST_F(FlowTest, WordsGoOnAcrossItemsAndLineBreaksKeepTheParagraph) {
+  document_.AddNL(u"one un", 0, Para({.FirstIndent = 20}));
+  document_.AddNL(u"hidden ", 0, kSame).Hidden = true;
+  document_.AddNL(u"broken", 0, kSame);
+  document_.AddNL(u"next", 0, kSame).Start = kxisLineBreak;
+  document_.AddNL(u"all hidden").Hidden = true;
+  EXPECT_THAT(Lines(100), ElementsAre("  one", "unbroken", "next"));
+}
+
+TEST_F(FlowTest, ALongWordNeverBreaksInsideACharacter) {
+  document_.AddNL(u"ae\u0301o\u0308");
+  EXPECT_THAT(Lines(10), ElementsAre("a", "e\u0301", "o\u0308"));
+}
+
+TEST_F(FlowTest, MarkersHangAndCountOnThroughTables) {
+  const int list = document_.Style.ListStyles.Add({{{.ListType = kxltUpperRoman,
+                                                     .FormatString = u"%1.",
+                                                     .LeftIndent = 40,
+                                                     .FirstIndent = -30,
+                                                     .Font = document_.Style.TextStyles[0]}}});
+  const auto add_entry = [&](TCustomKXData& data) {
+    data.AddItem(std::make_unique<TKXMarkerItemInfo>(list));
+    data.AddNL(u"one two", 0, kSame);
+  };
+  add_entry(document_);
+  add_entry(AddBareTable(document_, 1, 1).Cell(0, 0));
+  add_entry(document_);
+  EXPECT_THAT(Lines(100), ElementsAre(" I. one", "    two", " III. one", "    two"));
+}
+
+TEST_F(FlowTest, HeightIsLinesAndSpacing) {
+  EXPECT_EQ(Height(), 0);
+  AddBareTable(document_, 0, 3, Para({.SpaceBefore = 50}));
+  EXPECT_EQ(Height(), 0);
+  document_.AddNL(u"", 0, Para({.SpaceBefore = 3, .SpaceAfter = 5}));
+  EXPECT_NEAR(Height(), 8 + kLineHeight, 0.05);
+  document_.AddNL(u"a", 0, Para({.SpaceBefore = 2, .LineSpacing = 200}));
+  document_.AddNL(u"a", 0, Para({.LineSpacing = 50}));
+  EXPECT_NEAR(Height(), 10 + 3.5 * kLineHeight, 0.05);
+}
+
+TEST_F(FlowTest, BoxesStandWhereTheirAlignmentSays) {
+  std::vector<TProbe*> boxes = {&AddProbe(document_, {10, 60})};
+  for (const TKXVAlign align : {kxvaMiddle, kxvaAbsTop, kxvaAbsBottom, kxvaAbsMiddle}) {
+    boxes.push_back(&AddProbe(document_, {10, 20}, kSame, align));
+  }
+  Paint();
+  std::vector<float> tops;
+  for (const TProbe* box : boxes) tops.push_back(box->Seen().Rect.Top);
+  EXPECT_THAT(tops, ElementsAre(0, 50, 0, 50, 25));
+  EXPECT_EQ(boxes.back()->Seen().Rect.Left, 40);
+  EXPECT_EQ(Height(), 70);
+}
+
+TEST_F(FlowTest, TextFlowsBesideFloatingBoxesAndBelowThemWhenItMust) {
+  AddProbe(document_, {30, 30}, 0, kxvaLeft);
+  const TProbe& right = AddProbe(document_, {20, 10}, kSame, kxvaRight);
+  document_.AddNL(u"aa bb cc dddd ee", 0, kSame);
+  AddProbe(document_, {30, 100}, 0, kxvaLeft);
+  document_.AddNL(u"wideword", 0, kSame);
+  EXPECT_THAT(Lines(100),
+              ElementsAre("", "        ", "   aa bb", "   cc dddd", "ee", "", "wideword"));
+  Paint();
+  EXPECT_THAT(right.Seen().Rect, IsNear(TRectF{380, 0, 400, 10}));
+}
+
+TEST_F(FlowTest, PagesBreakWhereTheyAreFullOrAskedTo) {
+  EXPECT_EQ(Print(), 1);
+  const int spaced = Para({.SpaceBefore = 30});
+  AddProbe(document_, {10, 150}).PageBreakBefore = true;
+  const TProbe& overflowing = AddProbe(document_, {10, 30}, spaced);
+  TProbe& asked = AddProbe(document_, {10, 30}, spaced);
+  asked.PageBreakBefore = true;
+  const TProbe& too_high = AddProbe(document_, {100, 800});
+  const TProbe& too_wide = AddProbe(document_, {800, 100});
+  EXPECT_EQ(Print(), 5);
+  EXPECT_EQ(overflowing.Seen().Page, 1);
+  EXPECT_EQ(overflowing.Seen().Rect.Top, 0);
+  EXPECT_EQ(asked.Seen().Page, 2);
+  EXPECT_EQ(asked.Seen().Rect.Top, 30);
+  EXPECT_THAT(too_high.Seen().Rect, IsNear(TRectF{0, 0, 25, 200}));
+  EXPECT_THAT(too_wide.Seen().Rect, IsNear(TRectF{0, 0, 400, 50}));
+}
+
+TEST_F(FlowTest, PagesAreLimited) {
+  TFlow flow;
+  TLayoutContext context(document_, {});
+  document_.AddNL(u"first");
+  document_.AddNL(u"second").PageBreakBefore = true;
+  EXPECT_THROW(LayOutFlow(context, document_, 100, flow, TPageStrip(100), {kMaxPageCount - 1}),
+               EKanthexError);
+}
+
+}  // namespace
+}  // namespace quillmark

@@ -1,0 +1,110 @@
+#include "quillmark/platform/layout/pdf_printer.h"
+
+#include <thread>
+
+#include <QProcess>
+
+#include "tests/platform/layout/layout_fixture.h"
+
+namespace quillmark {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class PdfPrinterTest : public LayoutTest {
+ protected:
+  std::string Pdf() const {
+    TKXMemoryStream stream;
+    PrintToPdf(document_, stream);
+    return stream.Bytes();
+  }
+};
+
+/// What another program reads there, with a form feed after each page.
+QString TextOf(const std::string& pdf, const QString& mode = "-raw") {
+  QProcess reader;
+  reader.start("pdftotext", {mode, "-", "-"});
+  reader.write(QByteArray::fromStdString(pdf));
+  reader.closeWriteChannel();
+  EXPECT_TRUE(reader.waitForFinished());
+  EXPECT_EQ(reader.readAllStandardError().toStdString(), "");
+  return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+TEST_F(PdfPrinterTest, AnEmptyDocumentIsOneEmptyPage) {
+  EXPECT_EQ(TextOf(Pdf()).toStdString(), "\f");
+}
+
+TEST_F(PdfPrinterTest, TextIsRealAndStandsWithinTheMargins) {
+  document_.Page = {.Width = 254, .Height = 127, .LeftMargin = 25.4, .RightMargin = 50.8};
+  document_.AddNL(u"Größe");
+  document_.AddNL(u"Привет€", 0, Para({.Alignment = kxaRight}));
+  const std::string words = TextOf(Pdf(), "-bbox").toStdString();
+  EXPECT_THAT(words, HasSubstr(R"(<page width="720.000000" height="360.000000">)"));
+  EXPECT_THAT(words, testing::ContainsRegex(R"(xMin="(71\.9|72\.0).*>Größe<)"));
+  EXPECT_THAT(words, testing::ContainsRegex(R"(xMax="(575\.9|576\.0).*>Привет€<)"));
+}
+
+TEST_F(PdfPrinterTest, NoWordOfATableIsLostOrRepeated) {
+  TKXTableItemInfo& table = document_.AddItem(std::make_unique<TKXTableItemInfo>(30, 3));
+  table.MergeCells({3, 0, 20, 1});
+  QStringList words;
+  table.ForEachCell([&](TKXTableCellData& cell, int row, int /*col*/) {
+    TKXUnicodeString text;
+    for (int count = row == 3 ? 90 : 2; count > 0; --count) {
+      words << QString("w%1").arg(words.size());
+      text += words.back().toStdU16String() + u' ';
+    }
+    cell.SetText(text);
+  });
+  const QString text = TextOf(Pdf());
+  EXPECT_GT(text.count('\f'), 4);
+  EXPECT_THAT(text.simplified().split(' '), testing::UnorderedElementsAreArray(words));
+}
+
+TEST_F(PdfPrinterTest, OnlyWebAndMailAddressesBecomeLinks) {
+  for (const auto* target : {u"https://example.com/a)b", u"javascript:run()", u"file:///secret"}) {
+    document_.AddNL(u"see here").Strings.Edit().LinkTarget = target;
+  }
+  const std::string pdf = Pdf();
+  EXPECT_THAT(pdf, HasSubstr("/URI (https://example.com/a%29b)"));
+  EXPECT_THAT(pdf, Not(testing::AnyOf(HasSubstr("javascript"), HasSubstr("secret"))));
+  EXPECT_EQ(TextOf(pdf).simplified().toStdString(), "see here see here see here");
+}
+
+TEST_F(PdfPrinterTest, AFailedWriteIsAnError) {
+  struct FullDisk : TStream {
+    std::size_t Read(std::span<char> /*buffer*/) override { return 0; }
+    void Write(std::string_view bytes) override {
+      if (bytes.size() > room) throw EWriteError("Disk full");
+      room -= bytes.size();
+    }
+    std::size_t Size() const override { return 0; }
+    std::size_t Position() const override { return 0; }
+    void SetPosition(std::size_t /*position*/) override {}
+
+    std::size_t room = 0;
+  };
+  document_.AddNL(u"text");
+  for (const std::size_t room : {std::size_t{0}, Pdf().size() - 1}) {
+    FullDisk disk;
+    disk.room = room;
+    EXPECT_THROW(PrintToPdf(document_, disk), EWriteError) << room;
+  }
+}
+
+TEST_F(PdfPrinterTest, ThreadsPrintOneDocumentAtOnce) {
+  document_.AddNL(u"Words that are too many for one line, שלום and more");
+  document_.AddItem(std::make_unique<TKXTableItemInfo>(20, 2)).Cell(19, 1).SetText(u"last");
+  const QString expected = TextOf(Pdf());
+  std::vector<std::string> files(4);
+  {
+    std::vector<std::jthread> threads;
+    for (std::string& file : files) threads.emplace_back([&] { file = Pdf(); });
+  }
+  for (const std::string& file : files) EXPECT_EQ(TextOf(file), expected);
+}
+
+}  // namespace
+}  // namespace quillmark
