@@ -11,6 +11,7 @@
 #include "quillmark/platform/document/tables/table.h"
 #include "tests/support/fake_query_processor.h"
 #include "tests/support/printers.h"
+#include "tests/support/table_checks.h"
 
 namespace quillmark {
 
@@ -28,24 +29,8 @@ struct TReportedError {
 using TReportedErrors = std::vector<TReportedError>;
 using TErrorCodes = std::vector<TKXReportGeneratorError>;
 
-/// A table's texts, a string for each row with "|" between its positions. A position that a merged
-/// cell covers shows "<" in the cell's first row and "^" below it.
+/// As `TextGrid` gives it.
 using TTextGrid = std::vector<std::string>;
-
-inline TTextGrid TextGrid(const TKXTableItemInfo& table) {
-  TTextGrid grid(table.GetRowCount());
-  for (int row = 0; row < table.GetRowCount(); ++row) {
-    for (int col = 0; col < table.GetColCount(); ++col) {
-      if (col > 0) grid[row] += '|';
-      if (const TKXTableCellData* cell = table.GetCells(row, col)) {
-        grid[row] += ToUtf8(cell->GetAllText());
-      } else {
-        grid[row] += table.GetMainCell(row, col).Row == row ? '<' : '^';
-      }
-    }
-  }
-  return grid;
-}
 
 /// A template, a generator whose queries are served from `Queries`, and what a run reported.
 class TTestReport {
