@@ -44,6 +44,11 @@ inline constexpr int kMaxDocXStyleChain = 64;
 /// Characters in a font name, list marker, link or hint of a DocX file, which many items may share.
 inline constexpr std::size_t kMaxDocXNameLength = 256;
 inline constexpr std::size_t kMaxDocXLinkLength = 4'096;
+/// Groups within groups in an RTF file.
+inline constexpr int kMaxRtfGroupDepth = 512;
+/// Characters in a font name or list marker of an RTF file, and in the instruction of a link.
+inline constexpr std::size_t kMaxRtfNameLength = 256;
+inline constexpr std::size_t kMaxRtfLinkLength = 4'096;
 
 // Pictures and pages
 

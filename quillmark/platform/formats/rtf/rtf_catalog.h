@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "quillmark/platform/document/list_counter.h"
+#include "quillmark/platform/document/root_data.h"
+#include "quillmark/platform/document/tables/table.h"
+#include "quillmark/platform/runtime/output_buffer.h"
+
+namespace quillmark::rtf {
+
+/// The opaque color that a cell shows over what lies behind its table.
+TAlphaColor ShownColor(const TKXTableCellData& cell, TAlphaColor behind);
+
+/// The fonts, colors and lists that a document uses, numbered as the header of its RTF file lists
+/// them, and the ready codes of its styles. It answers only for what the document holds.
+class TCatalog {
+ public:
+  explicit TCatalog(const TKanthexKXData& document);
+
+  void WriteTables(TOutputBuffer& out) const;
+
+  int ColorNumber(TAlphaColor color) const { return color_numbers_.at(color); }
+  std::string BorderCodes(const TKXBorder& border) const;
+  /// Complete, and ends with a space.
+  const std::string& TextCodes(int style_no) const { return text_codes_[style_no]; }
+  const std::string& ParagraphCodes(int para_no) const { return paragraph_codes_[para_no]; }
+  /// What follows the paragraph's own codes in a list paragraph.
+  std::string ListCodes(const TKXMarkerItemInfo& marker) const;
+  /// The marker as text, for the programs that know no lists.
+  std::string MarkerText(const TKXMarkerItemInfo& marker) const;
+
+ private:
+  /// Paragraphs refer to a list through one of these. Each restart takes a new one.
+  struct Override {
+    int list_no = 0;
+    const TKXMarkerItemInfo* restart = nullptr;
+  };
+
+  struct Marker {
+    int override_number = 0;
+    TKXUnicodeString text;
+  };
+
+  struct List {
+    std::string definition;
+    int override_number = 0;  // The latest.
+  };
+
+  void Collect(const TCustomKXData& data, TAlphaColor behind);
+  void CollectTable(const TKXTableItemInfo& table, TAlphaColor behind);
+  void CollectMarker(const TKXMarkerItemInfo& marker);
+  void CollectTextStyle(int style_no);
+  int AddColor(TAlphaColor color);
+  std::string FontCodes(const TFontInfo& font);
+  std::string LevelDefinition(const TKXListLevel& level);
+  void WriteListTables(TOutputBuffer& out) const;
+
+  const TKXStyle& style_;
+  std::unordered_map<TKXUnicodeString, int> font_numbers_;
+  std::string font_table_;
+  std::unordered_map<TAlphaColor, int> color_numbers_;
+  std::string color_table_;
+  std::vector<std::string> text_codes_;  // Empty for the unused.
+  std::vector<std::string> paragraph_codes_;
+  TKXListCounter counter_;
+  std::map<int, List> lists_;
+  std::vector<Override> overrides_;
+  std::unordered_map<const TKXMarkerItemInfo*, Marker> markers_;
+};
+
+}  // namespace quillmark::rtf

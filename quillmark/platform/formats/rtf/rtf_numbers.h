@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace quillmark::rtf {
+
+// Numbers to which RTF gives a meaning, for the writer and the reader.
+
+/// `\levelnfc`, by `TKXListType`.
+inline constexpr std::array kNumberFormats = {23, 0, 4, 3, 2, 1};
+inline constexpr int kSymbolCharset = 2;
+/// `\sl`, under `\slmult1`.
+inline constexpr int kSingleLineSpacing = 240;
+
+/// `\clftsWidth`, `\trftsWidth` and the units of paddings.
+enum TWidthUnit : int { kUnstatedWidth, kAutoWidth, kPercentWidth, kTwipsWidth };
+inline constexpr int kWidthUnitsPerPercent = 50;
+
+/// Metafiles state their size in hundredths of a millimeter.
+inline constexpr int kMetafileUnitsPerInch = 2'540;
+/// RTF holds a WMF without the "placeable" header that begins its file.
+inline constexpr std::string_view kPlaceableKey = "\xD7\xCD\xC6\x9A";
+inline constexpr int kPlaceableHeaderSize = 22;
+
+/// RTF has no space around tables, and joins those that touch. An empty paragraph with letters of
+/// this many half points stands between them instead.
+inline constexpr int kSpacerFontSize = 2;
+
+}  // namespace quillmark::rtf
