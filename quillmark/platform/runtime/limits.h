@@ -49,6 +49,21 @@ inline constexpr int kMaxRtfGroupDepth = 512;
 /// Characters in a font name or list marker of an RTF file, and in the instruction of a link.
 inline constexpr std::size_t kMaxRtfNameLength = 256;
 inline constexpr std::size_t kMaxRtfLinkLength = 4'096;
+/// An HTML or Markdown file, and the HTML that a Markdown file becomes.
+inline constexpr std::size_t kMaxHtmlBytes = std::size_t{256} << 20;
+/// The parsed form of an HTML file: in all, and for each byte of the file.
+inline constexpr std::size_t kMaxHtmlTreeBytes = std::size_t{2} << 30;
+inline constexpr std::size_t kMaxHtmlTreeGrowth = 512;
+/// Elements within elements.
+inline constexpr int kMaxHtmlDepth = 400;
+/// Formatting elements that were never closed and go on in later paragraphs. Further ones end with
+/// their paragraph.
+inline constexpr int kMaxHtmlUnclosedFormats = 16;
+/// Characters of the links and hints that the items of one HTML or Markdown file share.
+inline constexpr std::size_t kMaxHtmlSharedText = 64'000'000;
+/// Further selectors and longer values are passed over.
+inline constexpr std::size_t kMaxCssSelectors = 50'000;
+inline constexpr std::size_t kMaxCssValueLength = 1'024;
 
 // Pictures and pages
 
