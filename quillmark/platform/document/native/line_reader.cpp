@@ -71,7 +71,7 @@ TKXFLine ParseLine(std::string_view text) {
     if (line.OpensBlock) throw EReadError("Something follows an opening brace");
     if (text.starts_with('"')) {
       text.remove_prefix(1);
-      line.Values.emplace_back(TakeText(text));
+      line.Values.emplace_back(std::u16string_view(TakeText(text)));
     } else if (const std::string_view word = TakeWord(text); word == "{") {
       line.OpensBlock = true;
     } else {
