@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace quillmark {
+
+/// Word processors give the 256 characters of a symbol font the private codes from this one on.
+inline constexpr char16_t kFirstPrivateSymbol = 0xF000;
+
+/// Their usual bullets are such characters, of fonts that other machines lack. This is the same
+/// bullet in any font; nothing for any other text.
+inline std::optional<char16_t> PortableBullet(std::u16string_view text) {
+  constexpr std::pair<char16_t, char16_t> kBullets[] = {
+      {0xF0B7, u'•'}, {0xF0A7, u'▪'}, {0xF06C, u'●'}, {0xF06E, u'■'},
+      {0xF076, u'❖'}, {0xF0D8, u'➢'}, {0xF0FC, u'✓'}, {0xF02D, u'–'}};
+  for (const auto& [symbol, bullet] : kBullets) {
+    if (text.size() == 1 && text[0] == symbol) return bullet;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quillmark

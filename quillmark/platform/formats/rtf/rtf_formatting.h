@@ -1,0 +1,59 @@
+#pragma once
+
+#include "quillmark/platform/document/styles/style_sheet.h"
+#include "quillmark/platform/formats/rtf/rtf_header.h"
+
+namespace quillmark::rtf {
+
+/// The character formatting in force. Fonts and colors are numbers in the header's tables.
+struct TCharacterFormat {
+  static constexpr int kUnset = -1;
+
+  int Font = THeader::kDefaultFont;
+  /// The font whose code page the bytes are in. An East Asian font that merely accompanies the
+  /// Latin one counts only here, so that it does not cut a run in two.
+  int CodePageFont = THeader::kDefaultFont;
+  bool InDoubleByteRun = false;
+  int HalfPoints = kUnset;
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+  TKXSubSuperScript Script = kxssNormal;
+  int Color = kUnset;
+  int Shading = kUnset;
+  int Highlight = kUnset;
+  bool Hidden = false;
+  bool Deleted = false;  ///< By a tracked change.
+  TKXBorder Border;
+
+  /// False when the word is not about characters.
+  bool Apply(const TToken& word);
+  TFontInfo ToStyle(const THeader& header) const;
+
+  bool operator==(const TCharacterFormat&) const = default;
+};
+
+/// The paragraph formatting in force.
+struct TParagraphFormat {
+  TSharedValue<TParaInfo> Info;  ///< But for the line spacing.
+  bool HasIndent = false;
+  int LineSpacing = 0;
+  bool LineSpacingIsMultiple = false;
+  TKXTabAlign NextTabAlign = kxtaLeft;
+  bool PageBreakBefore = false;
+  bool InTable = false;
+  int Nesting = 0;
+  int ListOverride = 0;  ///< 0 outside lists.
+  int ListLevel = 0;
+  /// What `TLists::ReadOldNumbering` has returned.
+  std::optional<int> OldNumbering;
+
+  /// False when the word is not about paragraphs.
+  bool Apply(const TToken& word);
+  TParaInfo ToStyle() const;
+  /// How many tables lie around the paragraph.
+  int TableDepth() const { return std::max(Nesting, InTable ? 1 : 0); }
+};
+
+}  // namespace quillmark::rtf

@@ -1,0 +1,168 @@
+#include "quillmark/platform/formats/rtf/rtf_header.h"
+
+#include <algorithm>
+
+#include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/runtime/limits.h"
+
+namespace quillmark::rtf {
+namespace {
+
+constexpr int kUtf8CodePage = 65001;
+constexpr int kLatin1CodePage = 28591;
+constexpr int kHairline = 10;
+
+/// What RTF takes for the lengths that a file leaves out.
+constexpr TKXPageSetup kLetterPage = {215.9, 279.4, 31.75, 25.4, 31.75, 25.4};
+
+int CodePageOfCharset(int charset) {
+  static const std::unordered_map<int, int> kCodePages = {
+      {0, 1252},   {kSymbolCharset, kLatin1CodePage},
+      {77, 10000}, {128, 932},
+      {129, 949},  {134, 936},
+      {136, 950},  {161, 1253},
+      {162, 1254}, {163, 1258},
+      {177, 1255}, {178, 1256},
+      {186, 1257}, {204, 1251},
+      {222, 874},  {238, 1250},
+      {254, 437},  {255, 850}};
+  const auto found = kCodePages.find(charset);
+  return found == kCodePages.end() ? 0 : found->second;
+}
+
+/// Word processors list a font once for each script, as "Arial Cyr" and so on.
+TKXUnicodeString FamilyName(std::u16string_view entry) {
+  entry = Trim(entry.substr(0, std::min(entry.find(u';'), kMaxRtfNameLength)));
+  for (const std::u16string_view script : {u" CE", u" Cyr", u" Greek", u" Tur", u" Baltic",
+                                           u" (Hebrew)", u" (Arabic)", u" (Vietnamese)"}) {
+    if (entry.ends_with(script)) entry.remove_suffix(script.size());
+  }
+  return TKXUnicodeString(entry);
+}
+
+bool DescribesBorder(std::string_view word) {
+  // These begin a border of the paragraph.
+  constexpr std::string_view kPlaces[] = {"brdrt", "brdrb", "brdrl", "brdrr", "brdrbtw", "brdrbar"};
+  return word == "brsp" || (word.starts_with("brdr") && std::ranges::count(kPlaces, word) == 0);
+}
+
+}  // namespace
+
+int SafeTwips(int twips) {
+  constexpr int kLongest = kMaxLayoutLength * kTwipsPerInch;
+  return std::clamp(twips, -kLongest, kLongest);
+}
+
+bool THeader::Apply(const TToken& word, TTokenizer& tokens) {
+  static const TWordTable<THeader> kWords = {
+      {"ansicpg", [](THeader& h, int n) { h.code_page_ = n; }},
+      {"mac", [](THeader& h, int) { h.code_page_ = 10000; }},
+      {"pc", [](THeader& h, int) { h.code_page_ = 437; }},
+      {"pca", [](THeader& h, int) { h.code_page_ = 850; }},
+      {"deff", [](THeader& h, int n) { h.default_font_ = n; }},
+  };
+  if (word.Is("fonttbl")) {
+    ReadFontTable(tokens);
+  } else if (word.Is("colortbl")) {
+    ReadColorTable(tokens);
+  } else {
+    return kWords.Apply(word, *this) || ApplyPageWord(word);
+  }
+  return true;
+}
+
+bool THeader::ApplyPageWord(const TToken& word) {
+  using Page = TKXPageSetup;
+  static const std::unordered_map<std::string_view, double Page::*> kLengths = {
+      {"paperw", &Page::Width},       {"pgwsxn", &Page::Width},
+      {"paperh", &Page::Height},      {"pghsxn", &Page::Height},
+      {"margl", &Page::LeftMargin},   {"marglsxn", &Page::LeftMargin},
+      {"margr", &Page::RightMargin},  {"margrsxn", &Page::RightMargin},
+      {"margt", &Page::TopMargin},    {"margtsxn", &Page::TopMargin},
+      {"margb", &Page::BottomMargin}, {"margbsxn", &Page::BottomMargin}};
+  const auto found = kLengths.find(word.Text);
+  if (found == kLengths.end() || page_is_final_) return false;
+  if (!page_) page_ = kLetterPage;
+  *page_.*found->second = std::abs(word.Number) * kMillimetersPerInch / kTwipsPerInch;
+  return true;
+}
+
+std::optional<TKXPageSetup> THeader::Page() const {
+  return page_ ? std::optional(page_->Printable()) : std::nullopt;
+}
+
+void THeader::ReadFontTable(TTokenizer& tokens) {
+  std::unordered_map<int, Font> fonts;
+  int number = 0;
+  tokens.ReadGroup([&](const TToken& token) {
+    if (token.IsOptional) {
+      tokens.SkipGroup();
+    } else if (token.Is("f")) {
+      number = token.Number;
+      fonts[number] = {};
+    } else if (token.Is("fcharset")) {
+      fonts[number].code_page = CodePageOfCharset(token.Number);
+    } else if (token.Is("cpg")) {
+      fonts[number].code_page = token.Number;
+    } else if (token.IsText()) {
+      Font& font = fonts[number];
+      font.name += Decode(token, font.code_page != 0 ? font.code_page : code_page_);
+    }
+  });
+  for (const auto& [key, font] : fonts) fonts_[key] = {FamilyName(font.name), font.code_page};
+}
+
+void THeader::ReadColorTable(TTokenizer& tokens) {
+  static const TWordTable<TAlphaColor> kWords = {
+      {"red", [](TAlphaColor& c, int n) { c = MakeColor(n, GreenOf(c), BlueOf(c)); }},
+      {"green", [](TAlphaColor& c, int n) { c = MakeColor(RedOf(c), n, BlueOf(c)); }},
+      {"blue", [](TAlphaColor& c, int n) { c = MakeColor(RedOf(c), GreenOf(c), n); }},
+  };
+  colors_.clear();
+  TAlphaColor color = kNoColor;
+  tokens.ReadGroup([&](const TToken& token) {
+    if (kWords.Apply(token, color) || token.Kind != TTokenKind::kBytes) return;
+    for (const char c : token.Text) {
+      if (c == ';') colors_.push_back(std::exchange(color, kNoColor));
+    }
+  });
+}
+
+const THeader::Font* THeader::FindFont(int font) const {
+  const auto found = fonts_.find(font == kDefaultFont ? default_font_ : font);
+  return found == fonts_.end() ? nullptr : &found->second;
+}
+
+int THeader::CodePage(int font) const {
+  const Font* found = FindFont(font);
+  return found && found->code_page != 0 && code_page_ != kUtf8CodePage ? found->code_page
+                                                                       : code_page_;
+}
+
+std::u16string_view THeader::FontName(int font) const {
+  const Font* found = FindFont(font);
+  return found ? found->name : std::u16string_view();
+}
+
+TAlphaColor THeader::Color(int number, TAlphaColor automatic) const {
+  const bool is_listed = number >= 0 && number < std::ssize(colors_);
+  return is_listed && colors_[number] != kNoColor ? colors_[number] : automatic;
+}
+
+TKXBorder THeader::ReadBorder(TTokenizer& tokens) const {
+  TKXBorder border = {kHairline, kBlack};
+  bool is_drawn = false;
+  while (DescribesBorder(tokens.PeekWord())) {
+    const TToken word = tokens.Next();
+    if (word.Is("brdrw")) {
+      border.Width = std::max(SafeTwips(word.Number), 1);
+    } else if (word.Is("brdrcf")) {
+      border.Color = Color(word.Number, kBlack);
+    } else if (!word.Is("brsp")) {
+      is_drawn = !word.Is("brdrnone") && !word.Is("brdrnil") && !word.Is("brdrtbl");
+    }
+  }
+  return is_drawn ? border : kNoBorder;
+}
+
+}  // namespace quillmark::rtf

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "quillmark/platform/document/page_setup.h"
+#include "quillmark/platform/document/tables/cell.h"
+#include "quillmark/platform/formats/rtf/rtf_tokenizer.h"
+
+namespace quillmark::rtf {
+
+/// Keeps a length from a file within what a layout takes, so that sums of them cannot overflow.
+int SafeTwips(int twips);
+
+/// What an RTF file says of itself: code page, fonts, colors and paper.
+class THeader {
+ public:
+  static constexpr int kDefaultFont = -1;
+
+  /// False when the word is none of the header's. A table is consumed up to its closing brace.
+  bool Apply(const TToken& word, TTokenizer& tokens);
+  /// Only the first section's page setup counts.
+  void EndSection() { page_is_final_ = true; }
+
+  int CodePage(int font = kDefaultFont) const;
+  /// Empty for an unknown font.
+  std::u16string_view FontName(int font) const;
+  /// `automatic` stands for the color of that name, and for unknown numbers.
+  TAlphaColor Color(int number, TAlphaColor automatic) const;
+  /// Nothing when the file states none.
+  std::optional<TKXPageSetup> Page() const;
+
+  /// Consumes the words that describe a border, which follow the one that says where it is.
+  TKXBorder ReadBorder(TTokenizer& tokens) const;
+
+ private:
+  struct Font {
+    TKXUnicodeString name;
+    int code_page = 0;  // 0 is the document's.
+  };
+
+  const Font* FindFont(int font) const;
+  void ReadFontTable(TTokenizer& tokens);
+  void ReadColorTable(TTokenizer& tokens);
+  bool ApplyPageWord(const TToken& word);
+
+  int code_page_ = 1252;
+  int default_font_ = 0;
+  std::unordered_map<int, Font> fonts_;
+  std::vector<TAlphaColor> colors_;
+  std::optional<TKXPageSetup> page_;
+  bool page_is_final_ = false;
+};
+
+}  // namespace quillmark::rtf

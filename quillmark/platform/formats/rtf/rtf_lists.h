@@ -1,0 +1,68 @@
+#pragma once
+
+#include "quillmark/platform/formats/rtf/rtf_formatting.h"
+
+namespace quillmark::rtf {
+
+struct TMarker {
+  int ListNo = 0;
+  int Level = 0;
+  std::optional<int> Restart;
+};
+
+/// The lists of an RTF file: those of its tables, and those that older programs describe again in
+/// each paragraph. The three `Read` methods consume the rest of a group.
+class TLists {
+ public:
+  explicit TLists(const THeader& header) : header_(header) {}
+
+  void ReadListTable(TTokenizer& tokens);
+  void ReadOverrideTable(TTokenizer& tokens);
+  /// A `\pn` group; nothing when it asks for no marker.
+  std::optional<int> ReadOldNumbering(TTokenizer& tokens);
+
+  /// The marker of a paragraph, if it has one. Call it for every paragraph, in order. A level takes
+  /// from its first paragraph the indents, and what it does not say of its font.
+  std::optional<TMarker> NextMarker(const TParagraphFormat& paragraph,
+                                    const TCharacterFormat& text);
+
+  /// Gives a sheet without lists those to which the markers refer.
+  void AddUsedTo(TKXListInfos& styles) const;
+
+ private:
+  struct Level {
+    TKXListLevel info;
+    TCharacterFormat font;
+    bool is_used = false;
+  };
+
+  struct List {
+    std::vector<Level> levels;
+    std::optional<int> style_no;
+    bool restarts_after_gap = false;
+  };
+
+  struct Override {
+    int list = 0;  // In `lists_`.
+    std::array<std::optional<int>, kMaxListLevels> restarts;
+  };
+
+  Level ReadLevel(TTokenizer& tokens) const;
+  void ReadList(TTokenizer& tokens);
+  void ReadOverride(TTokenizer& tokens);
+  int Add(List list);
+  std::optional<TMarker> Use(int list_index, const TParagraphFormat& paragraph,
+                             const TCharacterFormat& text);
+  TKXListLevel Complete(const Level& level, const TParagraphFormat& paragraph,
+                        const TCharacterFormat& text) const;
+
+  const THeader& header_;
+  std::vector<List> lists_;
+  std::vector<int> used_;  // By style number.
+  std::unordered_map<int, int> by_id_;
+  std::unordered_map<TKXUnicodeString, int> old_by_look_;
+  std::unordered_map<int, Override> overrides_;
+  std::optional<int> previous_old_;
+};
+
+}  // namespace quillmark::rtf

@@ -1,0 +1,192 @@
+#include "quillmark/platform/formats/rtf/rtf_reader.h"
+
+#include <unordered_set>
+
+#include "quillmark/platform/formats/rtf/rtf_body.h"
+
+namespace quillmark::rtf {
+namespace {
+
+/// Groups that are not marked as optional, and whose text is not the document's all the same.
+bool IsSkipped(std::string_view word) {
+  static const std::unordered_set<std::string_view> kWords = {
+      "stylesheet", "info",    "filetbl",    "revtbl",       "template", "header",      "headerl",
+      "headerr",    "headerf", "footer",     "footerl",      "footerr",  "footerf",     "footnote",
+      "annotation", "ftnsep",  "ftnsepc",    "ftncn",        "aftnsep",  "aftnsepc",    "aftncn",
+      "xe",         "tc",      "tcn",        "bkmkend",      "objdata",  "NeXTGraphic", "pnseclvl",
+      "listtext",   "pntext",  "nonshppict", "nonesttables", "shprslt"};
+  return kWords.contains(word);
+}
+
+/// 0 when the word stands for no character.
+char16_t CharacterOf(std::string_view word) {
+  static const std::unordered_map<std::string_view, char16_t> kCharacters = {
+      {"tab", u'\t'},         {"line", u'\n'},        {"~", u'\u00A0'},       {"_", u'\u2011'},
+      {"-", u'\u00AD'},       {"emdash", u'—'},       {"endash", u'–'},       {"bullet", u'•'},
+      {"lquote", u'‘'},       {"rquote", u'’'},       {"ldblquote", u'“'},    {"rdblquote", u'”'},
+      {"enspace", u'\u2002'}, {"emspace", u'\u2003'}, {"qmspace", u'\u2005'}, {"zwnj", u'\u200C'},
+      {"zwj", u'\u200D'},     {"ltrmark", u'\u200E'}, {"rtlmark", u'\u200F'}};
+  const auto found = kCharacters.find(word);
+  return found == kCharacters.end() ? u'\0' : found->second;
+}
+
+struct TGroup : TFormat {
+  bool IsShape = false;  ///< This very group.
+  bool InNestedRowDefinition = false;
+  /// A text box has no place in the model, so its text runs on in the paragraph that holds it.
+  bool InTextBox = false;
+};
+
+class TReader {
+ public:
+  TReader(std::string_view bytes, TKanthexKXData& document) : document_(document), tokens_(bytes) {}
+
+  void Read() {
+    do {
+      ReadToken(tokens_.Next());
+      // A word may have consumed the rest of its group.
+      if (tokens_.Depth() < std::ssize(groups_)) EndGroup();
+    } while (!groups_.empty());
+    lists_.AddUsedTo(document_.Style.ListStyles);
+    document_.Page = header_.Page().value_or(document_.Page);
+  }
+
+ private:
+  TGroup& Group() { return groups_.back(); }
+
+  void ReadToken(const TToken& token) {
+    if (token.Kind == TTokenKind::kGroupStart) {
+      groups_.push_back(groups_.empty() ? TGroup() : Group());
+      Group().IsShape = false;
+    } else if (token.IsText()) {
+      AddText(token);
+    } else if (token.Kind == TTokenKind::kWord && !ApplyWord(token)) {
+      if (token.IsOptional || IsSkipped(token.Text)) tokens_.SkipGroup();
+    }
+  }
+
+  void EndGroup() {
+    if (Group().IsShape) body_.AddPicture(shape_.TakePicture(), Group());
+    if (groups_.size() == 1) body_.Finish(Group());
+    groups_.pop_back();
+  }
+
+  void AddText(const TToken& token) {
+    TKXUnicodeString text = Decode(token, header_.CodePage(Group().Characters.CodePageFont));
+    std::ranges::replace(text, u'\u2028', u'\n');
+    std::erase_if(text, [](char16_t c) { return c < u' ' && c != u'\t' && c != u'\n'; });
+    body_.AddText(text, Group());
+  }
+
+  bool ApplyWord(const TToken& word) {
+    TGroup& group = Group();
+    if (group.Characters.Apply(word) || group.Paragraph.Apply(word)) return true;
+    if (group.InTextBox && TextBoxWords().Apply(word, *this)) return true;
+    if (StructureWords().Apply(word, *this)) return true;
+    if (const char16_t c = CharacterOf(word.Text)) {
+      body_.AddText({&c, 1}, group);
+      return true;
+    }
+    TRowDefinition& row = group.InNestedRowDefinition || group.InTextBox ? nested_row_ : row_;
+    return row.Apply(word, tokens_, header_) || header_.Apply(word, tokens_) ||
+           shape_.Apply(word, tokens_, header_.CodePage());
+  }
+
+  static const TWordTable<TReader>& StructureWords() {
+    using R = TReader;
+    static const TWordTable<R> kWords = {
+        {"par", [](R& r, int) { r.EndParagraph(); }},
+        {"page", [](R& r, int) { r.body_.AddPageBreak(); }},
+        {"sect", [](R& r, int) { r.EndSection(); }},
+        {"sbknone", [](R& r, int) { r.body_.CancelSectionBreak(); }},
+        {"sbkcol", [](R& r, int) { r.body_.CancelSectionBreak(); }},
+        {"cell", [](R& r, int) { r.body_.EndCell(r.Group(), 1); }},
+        {"row", [](R& r, int) { r.body_.EndRow(r.row_, 1); }},
+        {"nestcell", [](R& r, int) { r.body_.EndCell(r.Group(), r.NestedDepth()); }},
+        {"nestrow", [](R& r, int) { r.body_.EndRow(r.nested_row_, r.NestedDepth()); }},
+        {"nesttableprops", [](R& r, int) { r.Group().InNestedRowDefinition = true; }},
+        {"listtable", [](R& r, int) { r.lists_.ReadListTable(r.tokens_); }},
+        {"listoverridetable", [](R& r, int) { r.lists_.ReadOverrideTable(r.tokens_); }},
+        {"pn", [](R& r, int) { r.ReadOldNumbering(); }},
+        {"fldinst", [](R& r, int) { r.ReadFieldInstruction(); }},
+        {"bkmkstart", [](R& r, int) { r.body_.AddBookmark(r.ReadText()); }},
+        {"chbrdr",
+         [](R& r, int) { r.Group().Characters.Border = r.header_.ReadBorder(r.tokens_); }},
+        {"pict", [](R& r, int) { r.AddPicture(); }},
+        {"shp", [](R& r, int) { r.Group().IsShape = true; }},
+        {"shptxt", [](R& r, int) { r.Group().InTextBox = true; }},
+        // Optional groups that are read like any other.
+        {"shppict", [](R&, int) {}},
+        {"shpinst", [](R&, int) {}},
+    };
+    return kWords;
+  }
+
+  static const TWordTable<TReader>& TextBoxWords() {
+    constexpr auto kBreakLine = [](TReader& r, int) { r.body_.AddText(u"\n", r.Group()); };
+    constexpr auto kAddTab = [](TReader& r, int) { r.body_.AddText(u"\t", r.Group()); };
+    static const TWordTable<TReader> kWords = {{"par", kBreakLine},
+                                               {"row", kBreakLine},
+                                               {"nestrow", kBreakLine},
+                                               {"cell", kAddTab},
+                                               {"nestcell", kAddTab}};
+    return kWords;
+  }
+
+  int NestedDepth() { return std::max(Group().Paragraph.TableDepth(), 2); }
+
+  /// The group around the current one, for which that speaks.
+  TGroup& OuterGroup() { return groups_[std::max<std::size_t>(groups_.size(), 2) - 2]; }
+
+  TKXUnicodeString ReadText() {
+    return tokens_.ReadText(header_.CodePage(Group().Characters.CodePageFont));
+  }
+
+  void EndParagraph() {
+    if (!Group().Characters.Deleted) body_.EndParagraph(Group());
+  }
+
+  void EndSection() {
+    header_.EndSection();
+    body_.EndSection(Group());
+  }
+
+  void ReadOldNumbering() {
+    OuterGroup().Paragraph.OldNumbering = lists_.ReadOldNumbering(tokens_);
+  }
+
+  void ReadFieldInstruction() {
+    const TKXUnicodeString instruction = ReadText();
+    if (instruction.size() > kMaxRtfLinkLength) return;
+    if (TKXLink link = ParseLinkField(instruction); !link.Target.empty()) {
+      OuterGroup().Link = std::make_shared<const TKXLink>(std::move(link));
+    }
+  }
+
+  void AddPicture() { body_.AddPicture(ReadPicture(tokens_, header_.CodePage()), Group()); }
+
+  TKanthexKXData& document_;
+  TTokenizer tokens_;
+  THeader header_;
+  TLists lists_{header_};
+  TBody body_{document_, header_, lists_};
+  std::vector<TGroup> groups_;
+  TRowDefinition row_;
+  TRowDefinition nested_row_;
+  TShape shape_;
+};
+
+}  // namespace
+}  // namespace quillmark::rtf
+
+namespace quillmark {
+
+void ReadRtf(std::string_view bytes, TKanthexKXData& document) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  bytes.remove_prefix(std::min(bytes.find_first_not_of(" \t\r\n"), bytes.size()));
+  if (!bytes.starts_with("{\\rtf")) throw EReadError("This is not an RTF document");
+  document.Style = TKXStyle(kxsuTwips);
+  rtf::TReader(bytes, document).Read();
+}
+
+}  // namespace quillmark
