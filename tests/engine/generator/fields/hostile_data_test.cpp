@@ -1,5 +1,7 @@
 // Whatever the data says, it is never read as template, and never changes a quoted part of a query.
 
+#include <random>
+
 #include "quillmark/engine/model/report_table.h"
 #include "tests/engine/generator/field_cases.h"
 
@@ -8,9 +10,9 @@ namespace {
 
 const TKXUnicodeString kAttack = u"{=query(\"secret\",\"x\",\"\")}{{";
 
-class HostileData : public TOneRecordFixture {
- protected:
-  HostileData() {
+class THostileReport : public TOneRecordReport {
+ public:
+  THostileReport() {
     AddField(u"Evil", kxrftText, kAttack);
     AddField(u"Lines", kxrftText, kAttack + u'\t' + kAttack + u"\r\n" + kAttack + u"\r\n");
     AddField(u"Memo", kxrftAnsiMemo, kAttack + u'\n' + kAttack);
@@ -26,6 +28,8 @@ class HostileData : public TOneRecordFixture {
   /// The report's text, with "!" for each attack that has come through unchanged.
   std::string Attacks() { return ToUtf8(ReplaceAll(Document.GetAllText(), kAttack, u"!")); }
 };
+
+class HostileData : public testing::Test, public THostileReport {};
 
 TEST_F(HostileData, ValuesAreNotScanned) {
   AddField(u"Open", kxrftText, u"{");
@@ -90,6 +94,43 @@ TEST_F(HostileData, HeaderAndFooterDoNotReachIntoTheCopies) {
   AddText(u"{Evil}{$if 0}\n{$header}\n{End}\n{Marker}\n{$footer}\n{Evil}");
   ExpectHarmlessRun();
   EXPECT_EQ(Attacks(), "!{$if 0}\n{$endif}\n{$footer}\n!");
+}
+
+void AddRandomItem(TTestReport& report, std::mt19937& random) {
+  constexpr std::u16string_view kPieces[] = {
+      u"{Evil}",  u"{Lines}", u"{Memo}",  u"{Photo}",  u"{Doc}",    u"{X}", u"{=1 \"[red]\"}",
+      u"{$if 0}", u"{$if 1}", u"{$else}", u"{$endif}", u"{$endif}", u"a",   u"{$listreset}",
+  };
+  TKXUnicodeString text;
+  for (int count = static_cast<int>(random() % 4); count > 0; --count) {
+    text += kPieces[random() % std::size(kPieces)];
+  }
+  const unsigned kind = random() % 10;
+  if (kind == 0) {
+    report.AddTable({{text}}).Cell(0, 0).Format.Edit().Hint = u"{Evil}";
+  } else if (kind == 1) {
+    report.Data().AddItem(
+        std::make_unique<TKXMarkerItemInfo>(report.Document.Style().ListStyles.FindOrAdd({})));
+  } else {
+    report.Data().AddNL(text, 0, kind < 5 ? 0 : kSame).Strings.Edit() = {u"{Evil}", u"", u"{Evil}"};
+  }
+}
+
+TEST(HostileDataAtRandom, IsNeverScanned) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 500; ++round) {
+    SCOPED_TRACE(round);
+    TTestReport value;
+    for (int i = 0; i < round % 4; ++i) AddRandomItem(value, random);
+    ForEachItem(value.Data(), [](TCustomKXItemInfo& item) {
+      if (auto* text = item.As<TKXTextItemInfo>()) text->Text += kAttack;
+    });
+    THostileReport report;
+    report.AddField(u"Doc", kxrftKXF, FakeBytes(NativeBytes(value.Document)));
+    for (int i = 0; i < 12; ++i) AddRandomItem(report, random);
+    report.ExpectHarmlessRun();
+    EXPECT_NO_THROW(TCustomKanthex().LoadFromBytes(NativeBytes(report.Document), kxdfKXF));
+  }
 }
 
 TEST(DataQueries, QuotesAreDoubledInValuesThatStandInThem) {
