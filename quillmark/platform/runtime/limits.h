@@ -34,16 +34,20 @@ inline constexpr int kMaxSymbolicLinks = 40;
 /// Table positions of one document that have no cell of their own in the file: those that spans
 /// cover, and those that short rows lack.
 inline constexpr std::int64_t kMaxImpliedTablePositions = 1'000'000;
-/// The parts of a DocX file that are read, together and unpacked, and the XML tags in them.
-inline constexpr std::size_t kMaxDocXUnpackedBytes = std::size_t{256} << 20;
-inline constexpr std::size_t kMaxDocXTags = 12'000'000;
+/// The parts of a DocX file that are read, together and unpacked, and their elements and
+/// attributes.
+inline constexpr std::size_t kMaxDocXUnpackedBytes = std::size_t{128} << 20;
+inline constexpr std::size_t kMaxDocXNodes = 4'000'000;
 /// Elements within elements in the body of a DocX file, and fields within fields.
-inline constexpr int kMaxDocXDepth = 256;
+inline constexpr int kMaxDocXDepth = 128;
 /// Styles of a DocX file that are based on one another.
 inline constexpr int kMaxDocXStyleChain = 64;
-/// Characters in a font name, list marker, link or hint of a DocX file, which many items may share.
-inline constexpr std::size_t kMaxDocXNameLength = 256;
-inline constexpr std::size_t kMaxDocXLinkLength = 4'096;
+/// The styles that a DocX file defines, and the different formats that its text has.
+inline constexpr int kMaxDocXStyles = 50'000;
+/// Characters that are kept of a font name or a list marker in a DocX file.
+inline constexpr std::size_t kMaxDocXNameLength = 64;
+/// Characters in the links of a DocX file, counted for each item that a link covers.
+inline constexpr std::size_t kMaxDocXLinkCharacters = 64'000'000;
 /// Groups within groups in an RTF file.
 inline constexpr int kMaxRtfGroupDepth = 512;
 /// Characters in a font name or list marker of an RTF file, and in the instruction of a link.

@@ -1,0 +1,60 @@
+#include "quillmark/platform/formats/docx/docx_reader.h"
+
+#include "quillmark/platform/formats/docx/reading/body_reader.h"
+#include "quillmark/platform/formats/docx/zip/zip_reader.h"
+
+namespace quillmark {
+namespace {
+
+/// That of the first section.
+TKXPageSetup ReadPageSetup(TXmlElement body) {
+  TXmlElement section = body["sectPr"];
+  for (const TXmlElement block : body) {
+    if (const TXmlElement earlier = block["pPr"]["sectPr"]) {
+      section = earlier;
+      break;
+    }
+  }
+  const auto read = [&](std::string_view element, std::string_view name, double& millimeters) {
+    // A negative margin is one that a header cannot push aside.
+    if (const auto twips = section[element].Twips(name)) {
+      millimeters = std::abs(*twips) * kMillimetersPerInch / kTwipsPerInch;
+    }
+  };
+  TKXPageSetup page;
+  read("pgSz", "w", page.Width);
+  read("pgSz", "h", page.Height);
+  read("pgMar", "left", page.LeftMargin);
+  read("pgMar", "top", page.TopMargin);
+  read("pgMar", "right", page.RightMargin);
+  read("pgMar", "bottom", page.BottomMargin);
+  return page.Printable();
+}
+
+}  // namespace
+
+void ReadDocX(std::string_view bytes, TKanthexKXData& document) {
+  TZipReader zip(bytes, kMaxDocXUnpackedBytes);
+  ReadDocXParts([&](const std::string& name) { return zip.Read(name); }, document);
+}
+
+void ReadDocXParts(const TDocXPartSource& source, TKanthexKXData& document) {
+  TDocXPackage package(source);
+  const TXmlElement main = package.MainPart();
+  const TXmlElement body = main["body"];
+  if (!main.Is("document") || !body) throw EReadError("The file holds no DocX document");
+
+  TDocXStyles styles(package.SidePart("styles"), package.SidePart("theme"));
+  TDocXNumbering numbering(package.SidePart("numbering"), styles);
+
+  document.Page = ReadPageSetup(body);
+  document.Style = TKXStyle(kxsuTwips);
+  const TDocXRunFormat plain = styles.ForParagraph({}, {}).Run;
+  document.Style.TextStyles.Modify(0, [&](TFontInfo& font) { font = plain.ToFont(); });
+
+  TDocXReadContext context = {document, package, styles, numbering};
+  ReadDocXBlocks(body, {}, document, context);
+  context.Fields.CheckFinished();
+}
+
+}  // namespace quillmark

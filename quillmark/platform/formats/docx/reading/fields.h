@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "quillmark/platform/runtime/strings.h"
+
+namespace quillmark {
+
+struct TDocXLink {
+  TKXUnicodeString Target;
+  TKXUnicodeString Hint;
+};
+
+/// The fields that are open where a reader stands. A field is an instruction, which is not shown,
+/// and then its last result; both may run over paragraphs and hold other fields.
+class TDocXFields {
+ public:
+  /// Throws `EReadError` beyond `kMaxDocXDepth`.
+  void Begin();
+  void AddInstruction(std::string_view text);
+  void BeginResult();
+  void End();
+
+  /// A link that is an element counts as a field that is at its result. `End` ends it.
+  void BeginLink(TDocXLink link);
+
+  bool InInstruction() const { return open_instructions_ > 0; }
+  /// That of the innermost field that is a link; empty outside links.
+  const TDocXLink& Link() const;
+
+  /// Throws `EReadError` if an instruction has swallowed the rest of the document.
+  void CheckFinished() const;
+
+ private:
+  struct Field {
+    std::string instruction;
+    bool at_result = false;
+    TDocXLink link;
+  };
+
+  std::vector<Field> open_;
+  int open_instructions_ = 0;
+  TDocXLink no_link_;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,80 @@
+#pragma once
+
+// Formatting as a style or an element states it: only what is set overrules what lies beneath.
+// Lengths are in twips.
+
+#include <map>
+
+#include "quillmark/platform/document/styles/style_sheet.h"
+#include "quillmark/platform/document/tables/cell.h"
+#include "quillmark/platform/formats/docx/reading/xml_element.h"
+
+namespace quillmark {
+
+struct TDocXThemeFonts {
+  std::string_view Major;
+  std::string_view Minor;
+};
+
+/// A font name or list marker, cut to `kMaxDocXNameLength`.
+TKXUnicodeString DocXName(std::string_view utf8);
+
+struct TDocXRunFormat {
+  std::optional<std::string_view> FontName;
+  std::optional<float> Size;
+  std::optional<bool> Bold, Italic, Underline, StrikeOut, Hidden;
+  std::optional<TKXSubSuperScript> Script;
+  std::optional<TAlphaColor> Color, Shading, Highlight;
+
+  /// From `w:rPr`.
+  static TDocXRunFormat Read(TXmlElement properties, const TDocXThemeFonts& theme);
+  void Apply(const TDocXRunFormat& over);
+  TFontInfo ToFont() const;
+};
+
+struct TDocXParaFormat {
+  enum class LineRule : std::uint8_t { kAuto, kExact, kAtLeast };
+
+  std::optional<TKXAlignment> Alignment;
+  std::optional<int> FirstIndent, LeftIndent, RightIndent, SpaceBefore, SpaceAfter, Line;
+  std::optional<LineRule> Rule;
+  std::optional<bool> PageBreakBefore;
+  std::optional<bool> ContextualSpacing;  ///< No space towards paragraphs of the same style.
+  std::optional<int> NumberingId, NumberingLevel;
+  /// By position; nothing clears the stop there.
+  std::map<int, std::optional<TKXTabAlign>> Tabs;
+
+  /// From `w:pPr`.
+  static TDocXParaFormat Read(TXmlElement properties);
+  void Apply(const TDocXParaFormat& over);
+  /// A line height in points becomes a percentage of `font_size`.
+  TParaInfo ToParagraph(float font_size) const;
+};
+
+/// What tables and cells both have.
+struct TDocXBoxFormat {
+  std::array<std::optional<TKXBorder>, 4> Borders;  ///< By `TKXSide`.
+  std::optional<TKXBorder> BetweenRows, BetweenColumns;
+  std::optional<int> HPadding, VPadding;
+  std::optional<TAlphaColor> Shading;
+  std::optional<TKXCellVAlign2> VAlign;
+  std::optional<TKXAlignment> Alignment;
+  std::optional<int> Indent;
+
+  /// From `w:tblPr` or `w:tcPr`.
+  static TDocXBoxFormat Read(TXmlElement properties);
+  void Apply(const TDocXBoxFormat& over);
+};
+
+struct TDocXFormat {
+  TDocXRunFormat Run;
+  TDocXParaFormat Para;
+  TDocXBoxFormat Table;
+  TDocXBoxFormat Cell;
+
+  /// From an element that has those four kinds of properties as its children.
+  static TDocXFormat Read(TXmlElement owner, const TDocXThemeFonts& theme);
+  void Apply(const TDocXFormat& over);
+};
+
+}  // namespace quillmark

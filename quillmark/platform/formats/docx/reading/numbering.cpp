@@ -1,0 +1,120 @@
+#include "quillmark/platform/formats/docx/reading/numbering.h"
+
+#include "quillmark/platform/formats/docx/vocabulary.h"
+
+namespace quillmark {
+namespace {
+
+/// Word's bullets are private characters of fonts that other machines lack.
+std::optional<char16_t> PortableBullet(std::u16string_view text) {
+  constexpr std::pair<char16_t, char16_t> kBullets[] = {
+      {0xF0B7, u'•'}, {0xF0A7, u'▪'}, {0xF06C, u'●'}, {0xF06E, u'■'},
+      {0xF076, u'❖'}, {0xF0D8, u'➢'}, {0xF0FC, u'✓'}, {0xF02D, u'–'}};
+  for (const auto& [symbol, bullet] : kBullets) {
+    if (text.size() == 1 && text[0] == symbol) return bullet;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TDocXNumbering::TDocXNumbering(TXmlElement numbering, TDocXStyles& styles) : styles_(styles) {
+  for (const TXmlElement element : numbering) {
+    if (element.Is("num")) ReadInstance(element);
+    if (!element.Is("abstractNum")) continue;
+    List& list = abstracts_[element.Integer("abstractNumId").value_or(0)];
+    list.link = element["numStyleLink"].Value();
+    for (const TXmlElement child : element) {
+      if (child.Is("lvl")) ReadLevel(child, child.Integer("ilvl"), list);
+    }
+  }
+}
+
+void TDocXNumbering::ReadLevel(TXmlElement level, std::optional<int> index, List& list) const {
+  if (!index || *index < 0 || *index >= kMaxListLevels) return;
+  const TDocXParaFormat para = TDocXParaFormat::Read(level["pPr"]);
+  Level& read = list.levels[*index] = {
+      TDocXRunFormat::Read(level["rPr"], styles_.Theme()),
+      {.ListType = level["numFmt"].OneOf<TKXListType>(kDocXListTypes).value_or(kxltDecimal),
+       .FormatString = DocXName(level["lvlText"].Value()),
+       .StartFrom = level["start"].Integer().value_or(0),
+       .LeftIndent = para.LeftIndent.value_or(0),
+       .FirstIndent = para.FirstIndent.value_or(0)},
+      level["pStyle"].Value()};
+  if (level["numFmt"].Value() == "none") read.info.FormatString.clear();
+  if (const auto bullet = PortableBullet(read.info.FormatString)) {
+    read.info.FormatString = *bullet;
+    read.run.FontName.reset();
+  }
+}
+
+void TDocXNumbering::ReadInstance(TXmlElement element) {
+  Instance& instance = instances_[element.Integer("numId").value_or(0)];
+  instance.abstract_id = element["abstractNumId"].Integer().value_or(0);
+  for (const TXmlElement change : element) {
+    const std::optional<int> index = change.Integer("ilvl");
+    if (!index) continue;
+    if (const auto start = change["startOverride"].Integer()) instance.restarts[*index] = *start;
+    if (const TXmlElement level = change["lvl"]) {
+      ReadLevel(level, index, instance.own ? *instance.own : instance.own.emplace());
+    }
+  }
+}
+
+TDocXNumbering::List* TDocXNumbering::AbstractOf(const Instance& instance) {
+  auto found = abstracts_.find(instance.abstract_id);
+  if (found != abstracts_.end() && !found->second.link.empty()) {
+    const auto linked =
+        instances_.find(styles_.Find(found->second.link).Format.Para.NumberingId.value_or(0));
+    if (linked != instances_.end()) found = abstracts_.find(linked->second.abstract_id);
+  }
+  return found == abstracts_.end() ? nullptr : &found->second;
+}
+
+void TDocXNumbering::Apply(const TDocXFormat& paragraph, std::string_view style_id,
+                           TKXDocumentBuilder& builder) {
+  const int id = paragraph.Para.NumberingId.value_or(0);
+  const auto found = instances_.find(id);
+  if (id == 0 || found == instances_.end()) return;
+  Instance& instance = found->second;
+  List* list = AbstractOf(instance);
+  if (!list) return;
+  if (instance.own) {
+    instance.own->levels.insert(list->levels.begin(), list->levels.end());
+    list = &*instance.own;
+  }
+
+  int level = 0;
+  for (const auto& [index, known] : list->levels) {
+    if (!style_id.empty() && known.style_id == style_id) level = index;
+  }
+  level = paragraph.Para.NumberingLevel.value_or(level);
+  const auto used = list->levels.find(level);
+  if (used == list->levels.end()) return;
+  // Some programs put every heading into a list that shows nothing.
+  const TKXListLevel& info = used->second.info;
+  if (info.FormatString.empty() && info.LeftIndent + info.FirstIndent == 0) return;
+
+  if (!list->list_no) list->list_no = AddListStyle(*list, paragraph.Run, builder.Data().GetStyle());
+  TKXMarkerItemInfo& marker = builder.SetMarker(*list->list_no, level);
+  if (const auto restart = instance.restarts.extract(level)) {
+    marker.UseStartFrom = true;
+    marker.StartFrom = restart.mapped();
+  }
+}
+
+int TDocXNumbering::AddListStyle(const List& list, const TDocXRunFormat& paragraph,
+                                 TKXStyle& style) {
+  TKXListInfo info = {.Id = style.ListStyles.Count()};
+  info.Levels.resize(list.levels.rbegin()->first + 1);
+  for (const auto& [index, level] : list.levels) {
+    TDocXRunFormat run = paragraph;
+    run.Underline.reset();
+    run.Apply(level.run);
+    info.Levels[index] = level.info;
+    info.Levels[index].Font = run.ToFont();
+  }
+  return style.ListStyles.Add(info);
+}
+
+}  // namespace quillmark
