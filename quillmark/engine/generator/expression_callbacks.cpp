@@ -7,6 +7,7 @@
 #include "quillmark/engine/generator/fields/string_fields.h"
 #include "quillmark/engine/generator/record_loop.h"
 #include "quillmark/platform/runtime/exceptions.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 #include "quillmark/platform/runtime/scope_exit.h"
 #include "quillmark/platform/runtime/text_case.h"

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "quillmark/platform/data/sqlite_column_type.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/scope_exit.h"
 
 namespace quillmark {

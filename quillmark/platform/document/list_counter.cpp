@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/numbering.h"
 #include "quillmark/platform/runtime/text_case.h"
 

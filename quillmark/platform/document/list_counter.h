@@ -6,6 +6,7 @@
 
 #include "quillmark/platform/document/items/marker_item.h"
 #include "quillmark/platform/document/styles/style_sheet.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 

@@ -6,6 +6,7 @@
 
 #include "quillmark/platform/document/items/marker_item.h"
 #include "quillmark/platform/document/items/rect_item.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark {

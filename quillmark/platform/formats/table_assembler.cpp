@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "quillmark/platform/document/styles/style_support.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "quillmark/platform/document/list_counter.h"
 #include "quillmark/platform/layout/tables/table_grid.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 

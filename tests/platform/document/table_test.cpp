@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "quillmark/platform/runtime/limits.h"
 #include "tests/platform/document/document_outline.h"
 #include "tests/support/table_checks.h"
 

@@ -6,6 +6,7 @@
 #include "quillmark/platform/formats/html/html_writer.h"
 #include "quillmark/platform/formats/markdown/markdown_reader.h"
 #include "quillmark/platform/runtime/encoding.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "tests/support/rich_document.h"
 
 namespace quillmark {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "quillmark/platform/runtime/limits.h"
 #include "tests/platform/layout/layout_fixture.h"
 
 namespace quillmark {

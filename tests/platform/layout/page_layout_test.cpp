@@ -2,6 +2,7 @@
 #include <limits>
 #include <random>
 
+#include "quillmark/platform/runtime/limits.h"
 #include "tests/platform/layout/layout_fixture.h"
 
 namespace quillmark {

@@ -7,6 +7,7 @@
 #include "quillmark/platform/document/tables/table.h"
 #include "quillmark/platform/runtime/encoding.h"
 #include "quillmark/platform/runtime/filer.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

@@ -1,6 +1,7 @@
 #include "quillmark/platform/document/native/settings.h"
 
 #include "quillmark/platform/runtime/filer.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 

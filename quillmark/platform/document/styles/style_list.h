@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "quillmark/platform/runtime/exceptions.h"
-#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/shared_value.h"
 
 namespace quillmark {
+
+/// Throws `EKanthexError` beyond `kMaxStyleCount`.
+void CheckStyleCount(int count);
 
 /// Numbered styles of one kind. A style is a value: it is replaced, never edited, so snapshots and
 /// copies of the list share it, and a reference to it outlives later additions.
@@ -41,7 +43,7 @@ class TKXStyleList {
 
   int AddShared(Shared style) {
     const int number = Count();
-    if (number >= kMaxStyleCount) throw EKanthexError("Too many styles");
+    CheckStyleCount(number + 1);
     Content& content = content_.Edit();
     content.styles.push_back(std::move(style));
     content.numbers.try_emplace(content.styles.back().get(), number);

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/formats/docx/reading/body_reader.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "quillmark/platform/formats/html/css_values.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

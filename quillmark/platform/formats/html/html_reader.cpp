@@ -6,6 +6,7 @@
 #include "quillmark/platform/formats/html/html_picture.h"
 #include "quillmark/platform/formats/html/html_table.h"
 #include "quillmark/platform/formats/html/markup_filter.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "quillmark/platform/runtime/encoding.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark {

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/formats/links.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/html/style_classes.h"
 
 #include "quillmark/platform/formats/html/markup_text.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark {

@@ -4,6 +4,7 @@
 
 #include "quillmark/platform/formats/html/css_values.h"
 #include "quillmark/platform/formats/html/markup_text.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 #include "quillmark/platform/runtime/text_case.h"
 

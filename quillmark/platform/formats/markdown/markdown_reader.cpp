@@ -3,6 +3,7 @@
 #include <md4c-html.h>
 
 #include "quillmark/platform/formats/html/html_reader.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/runtime/limits.h"
+
 namespace quillmark::rtf {
 namespace {
 

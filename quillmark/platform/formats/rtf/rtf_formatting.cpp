@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark::rtf {

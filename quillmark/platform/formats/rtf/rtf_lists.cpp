@@ -4,6 +4,7 @@
 
 #include "quillmark/platform/formats/bullets.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark::rtf {
 namespace {

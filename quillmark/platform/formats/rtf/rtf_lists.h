@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quillmark/platform/formats/rtf/rtf_formatting.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark::rtf {
 

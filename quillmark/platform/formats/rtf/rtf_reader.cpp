@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "quillmark/platform/formats/rtf/rtf_body.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark::rtf {
 namespace {

@@ -6,6 +6,7 @@
 #include "quillmark/platform/layout/tables/table_grid.h"
 #include "quillmark/platform/layout/tables/table_pages.h"
 #include "quillmark/platform/layout/text/line_setting.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "quillmark/platform/document/items/rect_item.h"
 #include "quillmark/platform/layout/layout_context.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

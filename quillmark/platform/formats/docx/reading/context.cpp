@@ -1,5 +1,6 @@
 #include "quillmark/platform/formats/docx/reading/context.h"
 
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/scope_exit.h"
 
 namespace quillmark {

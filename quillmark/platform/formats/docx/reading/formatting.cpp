@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/docx/reading/formatting.h"
 
 #include "quillmark/platform/formats/docx/vocabulary.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark {

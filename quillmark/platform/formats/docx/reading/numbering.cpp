@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/docx/reading/numbering.h"
 
 #include "quillmark/platform/formats/docx/vocabulary.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {

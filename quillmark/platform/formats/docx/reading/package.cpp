@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "quillmark/platform/runtime/limits.h"
+
 namespace quillmark {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "quillmark/platform/formats/docx/reading/styles.h"
 
+#include "quillmark/platform/runtime/limits.h"
+
 namespace quillmark {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/formats/docx/reading/body_reader.h"
 #include "quillmark/platform/formats/docx/vocabulary.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 #include "quillmark/platform/runtime/scope_exit.h"
 

@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/docx/writing/numbering_writer.h"
 
 #include "quillmark/platform/formats/docx/vocabulary.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 
