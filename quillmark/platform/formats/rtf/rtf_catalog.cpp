@@ -119,18 +119,24 @@ void TCatalog::CollectTable(const TKXTableItemInfo& table, TAlphaColor behind) {
 }
 
 void TCatalog::CollectMarker(const TKXMarkerItemInfo& marker) {
+  const TKXListInfo& info = style_.ListStyles[marker.ListNo];
   List& list = lists_[marker.ListNo];
-  if (list.definition.empty()) {
-    const TKXListInfo& info = style_.ListStyles[marker.ListNo];
-    for (int level = 0; level < kMaxListLevels; ++level) {
-      list.definition += LevelDefinition(info.Level(level));
-    }
+  const bool is_new = list.sequence_number == 0;
+  const int level = LevelOf(marker);
+  for (int i = is_new ? 0 : level + 1; i < kMaxListLevels; ++i) {
+    if (is_new) list.level_codes[i] = LevelCodes(info.Level(i));
+    list.counts[i] = info.Level(i).StartFrom;
   }
-  if (list.override_number == 0 || marker.UseStartFrom) {
-    overrides_.push_back({marker.ListNo, marker.UseStartFrom ? &marker : nullptr});
-    list.override_number = static_cast<int>(overrides_.size());
+  TKXListNumber number = counter_.Next(marker);
+  list.counts[level] = number.Value;
+
+  if (is_new || marker.UseStartFrom || level < sequences_[list.sequence_number - 1].first_level) {
+    sequences_.push_back({marker.ListNo, list.counts, level});
+    list.sequence_number = static_cast<int>(sequences_.size());
   }
-  markers_[&marker] = {list.override_number, counter_.Next(marker).Text};
+  Sequence& sequence = sequences_[list.sequence_number - 1];
+  sequence.deepest_level = std::max(sequence.deepest_level, level);
+  markers_[&marker] = {list.sequence_number, std::move(number.Text)};
 }
 
 void TCatalog::CollectTextStyle(int style_no) {
@@ -165,17 +171,15 @@ std::string TCatalog::FontCodes(const TFontInfo& font) {
   if (font.Italic) codes += "\\i";
   if (font.Underline) codes += "\\ul";
   if (font.StrikeOut) codes += "\\strike";
-  if (font.Script != kxssNormal) codes += font.Script == kxssSubscript ? "\\sub" : "\\super";
   if (font.Color != kNoColor) codes += Word("\\cf", AddColor(font.Color));
   if (AlphaOf(font.BackColor) != 0) codes += Word("\\chcbpat", AddColor(font.BackColor));
   return codes;
 }
 
-std::string TCatalog::LevelDefinition(const TKXListLevel& level) {
-  return "{\\listlevel" + Word("\\levelnfc", kNumberFormats[level.ListType]) +
-         "\\leveljc0\\levelfollow0" + Word("\\levelstartat", level.StartFrom) +
+std::string TCatalog::LevelCodes(const TKXListLevel& level) {
+  return Word("\\levelnfc", kNumberFormats[level.ListType]) + "\\leveljc0\\levelfollow0" +
          LevelTextCodes(level.FormatString) + "\\b0\\i0" + FontCodes(level.Font) +
-         IndentCodes(level, style_) + "}\n";
+         IndentCodes(level, style_);
 }
 
 std::string TCatalog::BorderCodes(const TKXBorder& border) const {
@@ -185,7 +189,7 @@ std::string TCatalog::BorderCodes(const TKXBorder& border) const {
 }
 
 std::string TCatalog::ListCodes(const TKXMarkerItemInfo& marker) const {
-  return Word("\\ls", markers_.at(&marker).override_number) + Word("\\ilvl", LevelOf(marker)) +
+  return Word("\\ls", markers_.at(&marker).sequence_number) + Word("\\ilvl", LevelOf(marker)) +
          IndentCodes(style_.ListStyles[marker.ListNo].Level(marker.ListLevel), style_);
 }
 
@@ -200,23 +204,19 @@ void TCatalog::WriteTables(TOutputBuffer& out) const {
 
 void TCatalog::WriteListTables(TOutputBuffer& out) const {
   out << "{\\*\\listtable\n";
-  for (const auto& [list_no, list] : lists_) {
-    out << "{\\list\\listtemplateid" << list_no + 1 << '\n'
-        << list.definition << "\\listid" << list_no + 1 << "}\n";
+  int count = 0;
+  for (const Sequence& sequence : sequences_) {
+    const bool is_simple = sequence.deepest_level == 0;
+    out << "{\\list\\listtemplateid" << ++count << (is_simple ? "\\listsimple1\n" : "\n");
+    for (int level = 0; level < (is_simple ? 1 : kMaxListLevels); ++level) {
+      out << "{\\listlevel\\levelstartat" << sequence.starts[level]
+          << lists_.at(sequence.list_no).level_codes[level] << "}\n";
+    }
+    out << "\\listid" << count << "}\n";
   }
   out << "}{\\*\\listoverridetable\n";
-  int number = 0;
-  for (const auto& [list_no, restart] : overrides_) {
-    out << "{\\listoverride\\listid" << list_no + 1 << "\\listoverridecount"
-        << (restart ? kMaxListLevels : 0);
-    for (int level = 0; restart && level < kMaxListLevels; ++level) {
-      out << "{\\lfolevel";
-      if (level == LevelOf(*restart)) {
-        out << "\\listoverridestartat\\levelstartat" << restart->StartFrom;
-      }
-      out << '}';
-    }
-    out << "\\ls" << ++number << "}\n";
+  for (int number = 1; number <= count; ++number) {
+    out << "{\\listoverride\\listid" << number << "\\listoverridecount0\\ls" << number << "}\n";
   }
   out << "}\n";
 }

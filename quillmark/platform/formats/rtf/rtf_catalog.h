@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <unordered_map>
 
 #include "quillmark/platform/document/list_counter.h"
@@ -23,7 +22,7 @@ class TCatalog {
 
   int ColorNumber(TAlphaColor color) const { return color_numbers_.at(color); }
   std::string BorderCodes(const TKXBorder& border) const;
-  /// Complete, and ends with a space.
+  /// All but sub- and superscript; ends with a space.
   const std::string& TextCodes(int style_no) const { return text_codes_[style_no]; }
   const std::string& ParagraphCodes(int para_no) const { return paragraph_codes_[para_no]; }
   /// What follows the paragraph's own codes in a list paragraph.
@@ -32,20 +31,26 @@ class TCatalog {
   std::string MarkerText(const TKXMarkerItemInfo& marker) const;
 
  private:
-  /// Paragraphs refer to a list through one of these. Each restart takes a new one.
-  struct Override {
-    int list_no = 0;
-    const TKXMarkerItemInfo* restart = nullptr;
-  };
+  using Starts = std::array<int, kMaxListLevels>;
 
-  struct Marker {
-    int override_number = 0;
-    TKXUnicodeString text;
+  /// One list of the file. Not every word processor honours a restart within a list, so a list
+  /// style goes on in a new one, whose levels start at the numbers that they have reached.
+  struct Sequence {
+    int list_no = 0;
+    Starts starts{};
+    int first_level = 0;  // A marker above it would bring back these starts for the levels below.
+    int deepest_level = 0;
   };
 
   struct List {
-    std::string definition;
-    int override_number = 0;  // The latest.
+    std::array<std::string, kMaxListLevels> level_codes;
+    Starts counts{};
+    int sequence_number = 0;  // The latest, from 1.
+  };
+
+  struct Marker {
+    int sequence_number = 0;
+    TKXUnicodeString text;
   };
 
   void Collect(const TCustomKXData& data, TAlphaColor behind);
@@ -54,7 +59,7 @@ class TCatalog {
   void CollectTextStyle(int style_no);
   int AddColor(TAlphaColor color);
   std::string FontCodes(const TFontInfo& font);
-  std::string LevelDefinition(const TKXListLevel& level);
+  std::string LevelCodes(const TKXListLevel& level);
   void WriteListTables(TOutputBuffer& out) const;
 
   const TKXStyle& style_;
@@ -65,8 +70,8 @@ class TCatalog {
   std::vector<std::string> text_codes_;  // Empty for the unused.
   std::vector<std::string> paragraph_codes_;
   TKXListCounter counter_;
-  std::map<int, List> lists_;
-  std::vector<Override> overrides_;
+  std::unordered_map<int, List> lists_;
+  std::vector<Sequence> sequences_;
   std::unordered_map<const TKXMarkerItemInfo*, Marker> markers_;
 };
 

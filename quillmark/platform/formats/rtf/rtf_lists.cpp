@@ -206,7 +206,7 @@ TKXListLevel TLists::Complete(const Level& level, const TParagraphFormat& paragr
     char16_t symbol = info.FormatString[0];
     if (symbol <= 0xFF) symbol |= kFirstPrivateSymbol;
     if (const std::optional<char16_t> bullet = PortableBullet({&symbol, 1})) {
-      info.FormatString = {*bullet};
+      info.FormatString = TKXUnicodeString(1, *bullet);
       info.Font.FontName = TFontInfo().FontName;
     }
   }

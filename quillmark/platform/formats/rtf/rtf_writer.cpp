@@ -35,7 +35,8 @@ class TWriter {
 
   void Write() {
     const TKXPageSetup page = document_.Page.Printable();
-    out_ << "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n";
+    // Without the last word, word processors widen every run of several spaces.
+    out_ << "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\stshfdbch0\n";
     catalog_.WriteTables(out_);
     WritePageSetup(page);
     WriteContent(document_, {.Room = MillimetersToTwips(page.TextWidth())});
@@ -129,7 +130,12 @@ class TWriter {
       out_ << "{\\field{\\*\\fldinst{" << LinkInstruction(strings.LinkTarget, strings.Hint)
            << "}}{\\fldrslt{" << catalog_.TextCodes(style_no_);
     }
-    if (is_hidden) out_ << "{\\v ";
+    // LibreOffice loses the rest of a paragraph when `\plain` ends a superscript.
+    const TKXSubSuperScript script = style_.TextStyles[style_no_].Script;
+    const bool is_grouped = is_hidden || script != kxssNormal;
+    if (is_grouped) out_ << '{';
+    if (is_hidden) out_ << "\\v ";
+    if (script != kxssNormal) out_ << (script == kxssSubscript ? "\\sub " : "\\super ");
 
     if (const auto* text = item.As<TKXTextItemInfo>()) {
       escaped_.clear();
@@ -141,7 +147,7 @@ class TWriter {
       out_ << "\\tab ";
     }
 
-    if (is_hidden) out_ << '}';
+    if (is_grouped) out_ << '}';
     if (is_link) out_ << "}}}";
   }
 

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "tests/platform/formats/rtf/rtf_support.h"
+#include "tests/support/rich_document.h"
+
+namespace quillmark {
+namespace {
+
+using testing::HasSubstr;
+
+struct Case {
+  std::string body;
+  std::string expected;
+};
+
+std::string File(std::string_view body) {
+  return R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fcharset0{\*\panose 020b}Arial;})"
+         R"({\f1\fcharset204 Arial Cyr;}{\f2\fcharset128 \'82\'6c\'82\'72;}{\f3 Arial;})"
+         R"({\f4\fcharset2 Symbol;}}{\colortbl;\red255\green0\blue0;\red0\green0\blue255;}\fs20 )" +
+         std::string(body) + "}";
+}
+
+/// The description on one line, with "|" for its line ends and without its indents.
+std::string Told(std::string_view body) {
+  TKanthexKXData document;
+  ReadRtf(File(body), document);
+  std::istringstream lines(Describe(document, {.Page = false}));
+  std::string told;
+  for (std::string line; std::getline(lines >> std::ws, line);) {
+    told += (told.empty() ? "" : "|") + line;
+  }
+  return told;
+}
+
+void ExpectTold(std::initializer_list<Case> cases) {
+  for (const auto& [body, expected] : cases) EXPECT_EQ(Told(body), expected) << body;
+}
+
+void ExpectTexts(std::initializer_list<Case> cases) {
+  for (const auto& [body, expected] : cases) {
+    TKanthexKXData document;
+    ReadRtf(File(body), document);
+    EXPECT_EQ(ToUtf8(document.GetAllText()), expected) << body;
+  }
+}
+
+std::string Repeated(std::string_view text, int count) {
+  std::string all;
+  while (count-- > 0) all += text;
+  return all;
+}
+
+TEST(RtfReader, DecodesCharacters) {
+  ExpectTexts({
+      {R"(\'e8{\f1\'e8}{\f3\'e8})", "èиč"},
+      {"\\f2\\'93\\'fa\r\n\\'96\\{", "日本"},
+      {R"(\u1055?\u1088\'3f\uc2\u26085\'93\'fa!)", "Пр日!"},
+      {R"({\uc0\u1055 a}\u1088 ab{\u1055}c)", "ПaрbПc"},
+      {R"(\u-10179?\u-8704?{\uc0\u55357}{\uc0\u56832})", "😀😀"},
+      {R"(\{\\\}\~\emdash\tab\ldblquote a\line b)", "{\\}\u00A0—\t“a\nb"},
+      {"a\\\nb\r\nc", "a\nbc"},
+      {R"(a{\*\blob\bin3 }{\}b)", "ab"},
+  });
+}
+
+TEST(RtfReader, KeepsOnlyTheBodyText) {
+  ExpectTexts({
+      {R"({\info{\title T}}{\stylesheet{\s0 Normal;}}{\header H\par}a{\footnote F}b)", "ab"},
+      {R"(a{\*\unknown b{c}}{\unknown d})", "ad"},
+      {R"({\field{\*\fldinst PAGE}{\fldrslt 7}})", "7"},
+      {R"(a{\deleted b\par}{\revised c})", "ac"},
+      {R"({\shp{\*\shpinst{\sp{\sn a}{\sv 1}}{\shptxt box\par}}{\shprslt box}}a)", "box\na"},
+      {R"(one\par)", "one"},
+      {R"(one\par\par)", "one\n"},
+      {"", ""},
+  });
+}
+
+TEST(RtfReader, JoinsRunsThatLookTheSame) {
+  ExpectTold({
+      {R"({\lang1033\insrsid1 \{N}{\rtlch\af1\ab\ltrch\lang1031 a}{\f1\'e8}{\dbch\f2\'93\'fa}\})",
+       "paragraph|'{Naи日}'"},
+      {R"(\{Na{\*\bkmkstart b}{\*\bkmkend b}me\})", "paragraph|'{Name}' bookmark='b'"},
+  });
+}
+
+TEST(RtfReader, ReadsFormatting) {
+  ExpectTold({
+      {R"(\b a{\i\b0\cf1\highlight2 b}c\plain\f2 d)",
+       "paragraph|'a' bold|'b' italic color=FF0000 back=0000FF|'c' bold|'d' font='ＭＳ' size=12"},
+      {R"(\uldb\up6 a\ulnone\up0\cf9\v b)", "paragraph|'a' underline super|'b' hidden"},
+      {R"(a\qc\sl360\slmult1\tqr\tx900\tx300\par b\pard\sl300\par)",
+       "paragraph center lines=150% tab=300 right-tab=900|'a'|paragraph|'b'"},
+      {R"(a\page b\par\page\par c)", "paragraph|'a'|paragraph new-page|'b'|paragraph new-page|'c'"},
+      {R"(a\sect\sectd\sbknone b\sect\sectd c)",
+       "paragraph|'a'|paragraph|'b'|paragraph new-page|'c'"},
+      {R"({\field{\*\fldinst{HYPERLINK "http://a/"}{ \\l "b" \\o "c"}}{\fldrslt x}}y)",
+       "paragraph|'x' link='http://a/#b' hint='c'|'y'"},
+  });
+}
+
+TEST(RtfReader, TakesThePageOfTheFirstSection) {
+  EXPECT_THAT(DescribeRtf(File(R"(\paperw9000\margl500\sectd\margtsxn700 a\sect\pgwsxn5000 b)")),
+              HasSubstr("page 9000 15840 500 700 1800 1440"));
+}
+
+TEST(RtfReader, NumbersLists) {
+  const std::string tables =
+      R"({\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}\li400})"
+      R"({\listlevel\levelnfc4\levelstartat2{\leveltext\'03\'00-\'01;}}\listid5})"
+      R"({\list{\listlevel\levelnfc23{\leveltext\'01\u-3913 ?;}\f4}\listid6})"
+      R"({\list{\listlevel\levelnfc255{\leveltext\'00;}}\listid7}})"
+      R"({\*\listoverridetable{\listoverride\listid5\ls1}{\listoverride\listid6\ls2})"
+      R"({\listoverride\listid5{\lfolevel\listoverridestartat\levelstartat8}\ls3})"
+      R"({\listoverride\listid7\ls4}{\listoverride\listid5{\lfolevel\listoverrideformat)"
+      R"({\listlevel\levelnfc1{\leveltext\'01\'00;}}}\ls5}})";
+  const std::string old = R"~({\pntext 1.\tab}{\*\pn\pnlvlbody\pnucltr\pnstart2{\pntxta)}})~";
+  ExpectTold({
+      {tables + R"({\listtext 1.\tab}\ls1 a\par\ilvl1\li900 b\par)",
+       "paragraph|marker '1.' level=0 left=400|'a'|paragraph|marker '1-b' level=1 left=900|'b'"},
+      {tables + R"(\ls3 a\par b\par)",
+       "paragraph|marker '8.' level=0 left=400|'a'|paragraph|marker '9.' level=0 left=400|'b'"},
+      {tables + R"(\ls2 a\par\ls4 b\par\ls9 c\par\ls5 d)",
+       "paragraph|marker '•' level=0|'a'|paragraph|'b'|paragraph|'c'|"
+       "paragraph|marker 'I' level=0|'d'"},
+      {old + R"(a\par b\par\pard c\par)" + old + "d",
+       "paragraph|marker 'B)' level=0|'a'|paragraph|marker 'C)' level=0|'b'|paragraph|'c'|"
+       "paragraph|marker 'B)' level=0|'d'"},
+      {R"({\*\pn\pnlvlblt\pnf4{\pntxtb\'B7}}a)", "paragraph|marker '•' level=0|'a'"},
+  });
+}
+
+TEST(RtfReader, FindsColumnsAndMerges) {
+  ExpectTold({
+      {R"(\trowd\cellx2000\intbl\cell\row\trowd\cellx500\cellx2004\cell\cell\row\pard\par)",
+       "table 2x2|cell 0,0 cols=2 width=2000|cell 1,0 width=500|cell 1,1 width=1504"},
+      {R"(\trowd\clmgf\cellx500\clmrg\cellx900\intbl a\cell\cell\row)",
+       "table 1x1|cell 0,0 width=900|paragraph|'a'"},
+      {R"(\intbl\cell\cell\trowd\clvmgf\cellx500\cellx900\row)"
+       R"(\cell\cell\trowd\clvmrg\cellx500\cellx900\row)",
+       "table 2x2|cell 0,0 rows=2 width=500|cell 0,1 width=400|cell 1,1 width=400"},
+      {R"(\trowd\cellx500\cellx900\cell\cell\row\trowd\trleft500\cellx900\cell\row)",
+       "table 2x2|cell 0,0 width=500|cell 0,1 width=400|cell 1,0|cell 1,1 width=400"},
+      {R"(\trowd\trqr\trgaph70\trftsWidth2\trwWidth2500\trbrdrt\brdrs\brdrw20\clbrdrl\brdrdb)"
+       R"(\brdrw30\brdrcf1\clshdng5000\clcfpat2\cellx900\pard\brdrb\brdrs\brdrw99\cell\row)",
+       "table 1x1 width=50% h-padding=70 right|cell 0,0 width=900 color=8080FF L=30 in=FF0000 "
+       "T=20"},
+  });
+}
+
+TEST(RtfReader, KeepsTheTextOfCarelessTables) {
+  ExpectTexts({
+      {R"(\trowd\cellx500 a\cell b\par c\cell\row d)", "a\tb\nc\nd"},
+      {R"(\intbl a\cell b\par)", "a\tb"},
+      {R"(\trowd\cellx500\cellx100\intbl a\cell b\cell\row\par)", "a\tb"},
+      {R"(\row\nestrow\itap3 a\nestcell)", "a"},
+  });
+}
+
+TEST(RtfReader, ReadsEachPictureOnce) {
+  const std::string bytes(TBitmap(4, 2, kBlack).ToPicture().Bytes());
+  const std::string png = R"({\pict\pngblip{\*\blipuid 00ff})" + Hex(bytes) + "}";
+  ExpectTold({
+      {R"({\*\shppict)" + png + R"(}{\nonshppict)" + png + "}",
+       "paragraph|picture png 4x2 shown=60x30"},
+      {R"({\pict\picwgoal400\pichgoal100\picscalex50\pngblip\bin)" + std::to_string(bytes.size()) +
+           ' ' + bytes + "}",
+       "paragraph|picture png 4x2 shown=200x100"},
+      {R"({\shp{\*\shpinst\shpleft100\shpright700\shpbottom300{\sp{\sn pib}{\sv )" + png +
+           R"(}}{\sp{\sn wzDescription}{\sv Logo}}}{\shprslt)" + png + "}}",
+       "paragraph|picture png 4x2 shown=600x300 alt='Logo'"},
+      {R"({\pict\dibitmap0 280000000100000001000000010018000000000004000000)" + Repeated("00", 16) +
+           "0000ff00}",
+       "paragraph|picture bmp 1x1 shown=15x15"},
+      {R"(a{\pict\pngblip 8950}{\pict\macpict 00}{\pict\dibitmap0})", "paragraph|'a'"},
+  });
+}
+
+TEST(RtfReader, BoundsWildNumbers) {
+  std::string body = R"(\fs99999999999\li-99999999999\paperw0\margl99999999)";
+  for (int tab = 0; tab < 2 * kMaxTabStops; ++tab) body += "\\tx" + std::to_string(tab);
+  TKanthexKXData document;
+  ReadRtf(File(body + " a"), document);
+  const TCustomKXItemInfo& item = document.GetItem(0);
+  EXPECT_EQ(document.Style.TextStyles[item.StyleNo].Size, kMaxLayoutFontSize);
+  EXPECT_EQ(std::ssize(document.Style.ParaStyles[item.ParaNo].Tabs), kMaxTabStops);
+  EXPECT_GT(document.Page.TextWidth(), 0);
+}
+
+TEST(RtfReader, RejectsWhatIsDamagedOrBeyondTheLimits) {
+  for (const std::string& rtf : {
+           std::string("plain text"),
+           File(R"(\'zz)"),
+           File(R"(\bin99 short)"),
+           File(R"(\bin-1 )"),
+           File(Repeated("{", kMaxRtfGroupDepth) + Repeated("}", kMaxRtfGroupDepth)),
+           File(R"(\itap2000000000 a\par)"),
+           File(Repeated(R"(\cell)", kMaxTableColumns + 1)),
+           File(Repeated(R"(\cell)", 5'000) + Repeated(R"(\row\cell)", 5'000)),
+       }) {
+    EXPECT_THROW(DescribeRtf(rtf), EReadError) << rtf.substr(0, 300);
+  }
+}
+
+TEST(RtfReader, RejectsAFileThatIsCutAnywhere) {
+  TKanthexKXData document;
+  FillRichDocument(document);
+  const std::string rtf = ToRtf(document);
+  for (std::size_t size = 0; size <= rtf.rfind('}'); size += 23) {
+    EXPECT_THROW(DescribeRtf(rtf.substr(0, size)), EReadError) << size;
+  }
+}
+
+}  // namespace
+}  // namespace quillmark

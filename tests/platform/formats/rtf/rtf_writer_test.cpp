@@ -1,0 +1,138 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "tests/platform/formats/rtf/rtf_support.h"
+#include "tests/support/rich_document.h"
+
+namespace quillmark {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class RtfWriter : public testing::Test {
+ protected:
+  RtfWriter() { document_.Style = TKXStyle(kxsuTwips); }
+
+  TKXTableItemInfo& AddTable(int rows, int cols) {
+    return rich_document::AddTable(builder_, rows, cols, 900);
+  }
+  void ExpectRoundTrip() { EXPECT_EQ(DescribeRtf(ToRtf(document_)), DescribeAsRtf(document_)); }
+
+  TKanthexKXData document_;
+  TKXDocumentBuilder builder_{document_};
+};
+
+TEST_F(RtfWriter, TheRichDocumentSurvives) {
+  FillRichDocument(document_);
+  std::string expected = DescribeAsRtf(document_);
+  expected.replace(expected.find("\"site\""), 6, "'site'");
+  const std::string rtf = ToRtf(document_);
+  EXPECT_EQ(DescribeRtf(rtf), expected);
+  EXPECT_THAT(rtf, testing::Each(testing::AllOf(testing::Gt(0), testing::Lt(0x7F))));
+}
+
+TEST_F(RtfWriter, TablesKeepTheirDistanceAndTheirPageBreaks) {
+  AddTable(1, 1);
+  AddTable(1, 2).PageBreakBefore = true;
+  builder_.SetParaNo(document_.Style.ParaStyles.Add({.SpaceBefore = 100, .SpaceAfter = 200}));
+  TKXTableCellData& cell = AddTable(2, 1).Cell(0, 0);
+  cell.Clear();
+  TKXDocumentBuilder inner(cell);
+  rich_document::AddTable(inner, 2, 1, 300);
+  ExpectRoundTrip();
+}
+
+TEST_F(RtfWriter, RowsShareADefinitionOnlyWhileTheyLookTheSame) {
+  TKXTableItemInfo& table = AddTable(40, 2);
+  const std::string plain = ToRtf(document_);
+  EXPECT_EQ(plain.find("\\trowd"), plain.rfind("\\trowd"));
+
+  table.Cell(8, 0).Color = kSilver;
+  table.Cell(16, 1).Format.Edit().Borders.fill(TKXBorder{60, kBlack});
+  table.MergeCells({24, 0, 6, 1});
+  table.Cell(39, 0).Format.Edit().Borders[kxsdTop] = kNoBorder;
+  ExpectRoundTrip();
+}
+
+TEST_F(RtfWriter, ARestartOfAnInnerLevelHoldsOnlyOnce) {
+  const int list =
+      document_.Style.ListStyles.Add({{{kxltDecimal, u"%1;"}, {kxltDecimal, u"%1.%2"}}});
+  int count = 0;
+  for (const int level : {0, 0, 1, 1, 1, 0, 1}) {
+    TKXMarkerItemInfo& marker = builder_.SetMarker(list, level);
+    marker.UseStartFrom = ++count == 4;
+    marker.StartFrom = 7;
+    builder_.EndParagraph();
+  }
+  ExpectRoundTrip();
+}
+
+TEST_F(RtfWriter, LinksCannotInject) {
+  builder_.LinkTarget = uR"(http://a/" \l "b”}{\object)";
+  builder_.Hint = uR"(" "file:///c\)";
+  builder_.AddText(u"x");
+  builder_.LinkTarget = u"file:///etc/passwd";
+  builder_.AddText(u"y");
+  EXPECT_THAT(DescribeRtf(ToRtf(document_)),
+              HasSubstr("'x' link='http://a/%22 %5Cl %22b%E2%80%9D}{%5Cobject' "
+                        "hint='' 'file:///c/'\n  'y'\n"));
+}
+
+TEST_F(RtfWriter, TranslucentCellsShowWhatIsBehindThem) {
+  TKXTableCellData& outer = AddTable(1, 1).Cell(0, 0);
+  outer.Color = 0xFF0000FF;
+  TKXDocumentBuilder inner(outer);
+  TKXTableCellData& cell = rich_document::AddTable(inner, 1, 1, 300).Cell(0, 0);
+  cell.Color = 0xFFFF0000;
+  cell.Opacity = 20'000;
+  EXPECT_THAT(DescribeRtf(ToRtf(document_)), HasSubstr("color=3300CC"));
+}
+
+TEST_F(RtfWriter, MetafilesStayAndBitmapsBecomePng) {
+  const std::string wmf = "0100090000030c0000000000030000000000030000000000";
+  TKanthexKXData source;
+  ReadRtf(R"({\rtf1{\pict\wmetafile8\picw2540\pich1270 )" + wmf +
+              R"(}{\pict\dibitmap0 0c00000001000100010018000000ff00}})",
+          source);
+  const std::string rtf = ToRtf(source);
+  EXPECT_THAT(rtf,
+              HasSubstr("\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720\n" + wmf));
+  EXPECT_THAT(DescribeRtf(rtf), HasSubstr("picture png 1x1"));
+}
+
+TEST_F(RtfWriter, EmptyThingsAreSafe) {
+  EXPECT_THAT(DescribeRtf(ToRtf(document_)), HasSubstr("paragraph\n  ''\n"));
+  AddTable(0, 3);
+  AddTable(3, 0);
+  AddTable(1, 1).Cell(0, 0).Clear();
+  builder_.AddItem(std::make_unique<TKXGraphicItemInfo>());
+  const std::string told = DescribeRtf(ToRtf(document_));
+  EXPECT_THAT(told, HasSubstr("table 1x1"));
+  EXPECT_THAT(told, Not(HasSubstr("picture")));
+}
+
+TEST_F(RtfWriter, WildNumbersAreSafe) {
+  using Limits = std::numeric_limits<int>;
+  for (const int wild : {Limits::min(), Limits::max()}) {
+    builder_.StyleNo = document_.Style.TextStyles.Add({u"a;}\\b", static_cast<float>(wild)});
+    builder_.SetParaNo(
+        document_.Style.ParaStyles.Add({kxaLeft, wild, wild, wild, wild, wild, wild, {{wild}}}));
+    builder_.SetMarker(document_.Style.ListStyles.Add({{{kxltUpperRoman, u"%9%", wild, wild}}}),
+                       wild);
+    builder_.AddText(u"a");
+    TKXTableItemInfo& table = AddTable(1, 2);
+    table.BestWidth = {wild};
+    table.CellHPadding = table.CellVPadding = table.CellBorder.Width = wild;
+    table.Cell(0, 0).Format.Edit() = {TKXBestWidth::Percent(wild), wild};
+    table.Cell(0, 1).Format.Edit() = {{wild}};
+  }
+  document_.Page.Width = std::numeric_limits<double>::quiet_NaN();
+  TKanthexKXData read;
+  ReadRtf(ToRtf(document_), read);
+  EXPECT_EQ(read.GetAllText(), document_.GetAllText());
+}
+
+}  // namespace
+}  // namespace quillmark
