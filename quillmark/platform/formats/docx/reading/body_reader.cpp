@@ -66,14 +66,16 @@ class TBlockReader {
 
     builder_.SetParaNo(context_.ParaNo(format.Para.ToParagraph(format.Run.Size.value_or(10))));
     TDocXRunReader runs(format.Run, builder_, context_);
-    runs.ReadChildren(paragraph);
-
     const TXmlElement mark = properties["rPr"];
+    const TDocXRunFormat mark_format = runs.FormatOf(mark);
     // Without its mark, a paragraph goes on in the next.
-    if (!mark["del"] && !mark["moveFrom"] && !context_.Fields.InInstruction()) {
-      format.Run = runs.FormatOf(mark);
-      const bool only_breaks = runs.MetPageBreak() || properties["sectPr"];
-      if (builder_.HasContent() || !(may_vanish || only_breaks)) EndParagraph(format, style_id);
+    const auto has_mark = [&] {
+      return !mark["del"] && !mark["moveFrom"] && !context_.Fields.InInstruction();
+    };
+    if (has_mark()) context_.Numbering.Apply(format.Para, mark_format, style_id, builder_);
+    runs.ReadChildren(paragraph);
+    if (has_mark()) {
+      EndParagraph(mark_format, may_vanish || runs.MetPageBreak() || properties["sectPr"]);
     }
     for (const TXmlElement text_box : runs.TextBoxes()) Read(text_box);
     if (is_top_level && properties["sectPr"] && NextSectionStartsPage(paragraph)) {
@@ -81,18 +83,14 @@ class TBlockReader {
     }
   }
 
-  void EndParagraph(const TDocXFormat& format, std::string_view style_id) {
-    context_.Numbering.Apply(format, style_id, builder_);
-    UseFormatOfMark(format.Run);
-    builder_.EndParagraph();
-  }
-
-  /// For an empty last line.
-  void UseFormatOfMark(const TDocXRunFormat& format) {
-    builder_.StyleNo = context_.StyleNo(format.ToFont());
-    builder_.Hidden = format.Hidden.value_or(false);
+  /// The mark's format is that of an empty last line.
+  void EndParagraph(const TDocXRunFormat& mark, bool drop_if_empty) {
+    builder_.StyleNo = context_.StyleNo(mark.ToFont());
+    builder_.Hidden = mark.Hidden.value_or(false);
     builder_.LinkTarget.clear();
     builder_.Hint.clear();
+    if (drop_if_empty) return builder_.EndParagraphIfAny();
+    builder_.EndParagraph();
   }
 
   void ReadSpacer(const TDocXParaFormat& format) {

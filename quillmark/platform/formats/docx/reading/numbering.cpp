@@ -72,9 +72,9 @@ TDocXNumbering::List* TDocXNumbering::AbstractOf(const Instance& instance) {
   return found == abstracts_.end() ? nullptr : &found->second;
 }
 
-void TDocXNumbering::Apply(const TDocXFormat& paragraph, std::string_view style_id,
-                           TKXDocumentBuilder& builder) {
-  const int id = paragraph.Para.NumberingId.value_or(0);
+void TDocXNumbering::Apply(const TDocXParaFormat& paragraph, const TDocXRunFormat& mark,
+                           std::string_view style_id, TKXDocumentBuilder& builder) {
+  const int id = paragraph.NumberingId.value_or(0);
   const auto found = instances_.find(id);
   if (id == 0 || found == instances_.end()) return;
   Instance& instance = found->second;
@@ -89,14 +89,14 @@ void TDocXNumbering::Apply(const TDocXFormat& paragraph, std::string_view style_
   for (const auto& [index, known] : list->levels) {
     if (!style_id.empty() && known.style_id == style_id) level = index;
   }
-  level = paragraph.Para.NumberingLevel.value_or(level);
+  level = paragraph.NumberingLevel.value_or(level);
   const auto used = list->levels.find(level);
   if (used == list->levels.end()) return;
   // Some programs put every heading into a list that shows nothing.
   const TKXListLevel& info = used->second.info;
   if (info.FormatString.empty() && info.LeftIndent + info.FirstIndent == 0) return;
 
-  if (!list->list_no) list->list_no = AddListStyle(*list, paragraph.Run, builder.Data().GetStyle());
+  if (!list->list_no) list->list_no = AddListStyle(*list, mark, builder.Data().GetStyle());
   TKXMarkerItemInfo& marker = builder.SetMarker(*list->list_no, level);
   if (const auto restart = instance.restarts.extract(level)) {
     marker.UseStartFrom = true;
@@ -104,12 +104,11 @@ void TDocXNumbering::Apply(const TDocXFormat& paragraph, std::string_view style_
   }
 }
 
-int TDocXNumbering::AddListStyle(const List& list, const TDocXRunFormat& paragraph,
-                                 TKXStyle& style) {
+int TDocXNumbering::AddListStyle(const List& list, const TDocXRunFormat& mark, TKXStyle& style) {
   TKXListInfo info = {.Id = style.ListStyles.Count()};
   info.Levels.resize(list.levels.rbegin()->first + 1);
   for (const auto& [index, level] : list.levels) {
-    TDocXRunFormat run = paragraph;
+    TDocXRunFormat run = mark;
     run.Underline.reset();
     run.Apply(level.run);
     info.Levels[index] = level.info;

@@ -12,8 +12,9 @@ class TDocXNumbering {
   TDocXNumbering(TXmlElement numbering, TDocXStyles& styles);
 
   /// Makes the builder's paragraph a list item if its format says so. A list takes the font that
-  /// its levels leave open from the first paragraph that uses it.
-  void Apply(const TDocXFormat& paragraph, std::string_view style_id, TKXDocumentBuilder& builder);
+  /// its levels leave open from the mark of the first paragraph that uses it.
+  void Apply(const TDocXParaFormat& paragraph, const TDocXRunFormat& mark,
+             std::string_view style_id, TKXDocumentBuilder& builder);
 
  private:
   struct Level {
@@ -35,7 +36,7 @@ class TDocXNumbering {
   void ReadLevel(TXmlElement level, std::optional<int> index, List& list) const;
   void ReadInstance(TXmlElement element);
   List* AbstractOf(const Instance& instance);
-  static int AddListStyle(const List& list, const TDocXRunFormat& paragraph, TKXStyle& style);
+  static int AddListStyle(const List& list, const TDocXRunFormat& mark, TKXStyle& style);
 
   TDocXStyles& styles_;
   std::map<int, List> abstracts_;
