@@ -2,14 +2,9 @@
 
 #include <vector>
 
-#include "quillmark/platform/runtime/strings.h"
+#include "quillmark/platform/formats/link_field.h"
 
 namespace quillmark {
-
-struct TDocXLink {
-  TKXUnicodeString Target;
-  TKXUnicodeString Hint;
-};
 
 /// The fields that are open where a reader stands. A field is an instruction, which is not shown,
 /// and then its last result; both may run over paragraphs and hold other fields.
@@ -22,11 +17,11 @@ class TDocXFields {
   void End();
 
   /// A link that is an element counts as a field that is at its result. `End` ends it.
-  void BeginLink(TDocXLink link);
+  void BeginLink(TKXLink link);
 
   bool InInstruction() const { return open_instructions_ > 0; }
   /// That of the innermost field that is a link; empty outside links.
-  const TDocXLink& Link() const;
+  const TKXLink& Link() const;
 
   /// Throws `EReadError` if an instruction has swallowed the rest of the document.
   void CheckFinished() const;
@@ -35,12 +30,12 @@ class TDocXFields {
   struct Field {
     std::string instruction;
     bool at_result = false;
-    TDocXLink link;
+    TKXLink link;
   };
 
   std::vector<Field> open_;
   int open_instructions_ = 0;
-  TDocXLink no_link_;
+  TKXLink no_link_;
 };
 
 }  // namespace quillmark

@@ -108,7 +108,7 @@ void TDocXRunReader::ReadDrawing(TXmlElement element, const TDocXRunFormat& form
 }
 
 TKXDocumentBuilder& TDocXRunReader::Prepare(const TDocXRunFormat& format) {
-  const TDocXLink& link = context_.Fields.Link();
+  const TKXLink& link = context_.Fields.Link();
   context_.CountLinkCharacters(link.Target.size() + link.Hint.size());
   TFontInfo font = format.ToFont();
   font.IsLink = !link.Target.empty();
