@@ -87,7 +87,7 @@ TCustomKXData& TTableReader::AddCell() {
 
 void TTableReader::EndRow(const TRowDefinition& definition) {
   if (row_.empty()) return;
-  if (extents_.empty()) first_row_ = definition;
+  if (extents_.empty()) first_row_ = static_cast<const TRowFormat&>(definition);
   assembler_.Borders.Outside[kxsdBottom] = definition.Borders.Outside[kxsdBottom];
   assembler_.AddRow();
 

@@ -26,10 +26,7 @@ struct TCellDefinition {
   int Shading = 0;  ///< Of the pattern's color, in hundredths of a percent.
 };
 
-/// What the words from `\trowd` on say of a row. It holds for the following rows too.
-struct TRowDefinition {
-  std::vector<TCellDefinition> Cells;
-  TCellDefinition NextCell;
+struct TRowFormat {
   int Left = 0;
   int Height = 0;
   int HPadding = 0;
@@ -37,6 +34,12 @@ struct TRowDefinition {
   TKXAlignment Alignment = kxaLeft;
   TStatedWidth Width;
   TKXTableBorders Borders;
+};
+
+/// What the words from `\trowd` on say of a row. It holds for the following rows too.
+struct TRowDefinition : TRowFormat {
+  std::vector<TCellDefinition> Cells;
+  TCellDefinition NextCell;
 
   /// False when the word is not about rows or cells.
   bool Apply(const TToken& word, TTokenizer& tokens, const THeader& header);
@@ -74,7 +77,7 @@ class TTableReader {
   TKXTableAssembler assembler_;
   std::deque<TKXImportedCell> row_;
   std::vector<Extent> extents_;
-  TRowDefinition first_row_;
+  TRowFormat first_row_;
 };
 
 }  // namespace quillmark::rtf

@@ -1,23 +1,10 @@
 #include "quillmark/platform/formats/docx/reading/numbering.h"
 
+#include "quillmark/platform/formats/bullets.h"
 #include "quillmark/platform/formats/docx/vocabulary.h"
 #include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
-namespace {
-
-/// Word's bullets are private characters of fonts that other machines lack.
-std::optional<char16_t> PortableBullet(std::u16string_view text) {
-  constexpr std::pair<char16_t, char16_t> kBullets[] = {
-      {0xF0B7, u'•'}, {0xF0A7, u'▪'}, {0xF06C, u'●'}, {0xF06E, u'■'},
-      {0xF076, u'❖'}, {0xF0D8, u'➢'}, {0xF0FC, u'✓'}, {0xF02D, u'–'}};
-  for (const auto& [symbol, bullet] : kBullets) {
-    if (text.size() == 1 && text[0] == symbol) return bullet;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 TDocXNumbering::TDocXNumbering(TXmlElement numbering, TDocXStyles& styles) : styles_(styles) {
   for (const TXmlElement element : numbering) {
