@@ -78,10 +78,12 @@ TEST(Html, RichDocumentSurvivesWriterAndReader) {
   EXPECT_EQ(Describe(copy), Describe(original));
 }
 
-TEST(Html, EmptyLinesAndPicturePlacesSurvive) {
+TEST(Html, EmptyLinesEmptyListItemsAndPicturePlacesSurvive) {
   TKanthexKXData original;
   TKXDocumentBuilder builder(original);
   builder.AddText(u"\na\n\nb\n");
+  builder.EndParagraph();
+  builder.SetMarker(original.Style.ListStyles.Add({}), 0);
   builder.EndParagraph();
   for (const TKXVAlign place : {kxvaMiddle, kxvaAbsTop, kxvaAbsBottom, kxvaLeft, kxvaRight}) {
     builder.AddItem(std::make_unique<TKXGraphicItemInfo>(TBitmap(2, 2).ToPicture())).VAlign = place;

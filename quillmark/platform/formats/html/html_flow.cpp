@@ -67,6 +67,10 @@ TKXMarkerItemInfo& THtmlFlow::AddMarker(int list_no, int level, const TInherited
   return marker;
 }
 
+void THtmlFlow::KeepParagraph() {
+  if (!has_content_) BeginParagraph(para_);
+}
+
 void THtmlFlow::AddBookmark(std::string_view name) {
   if (!name.empty()) builder_.AddBookmark(FromUtf8(name));
 }
@@ -168,7 +172,7 @@ void THtmlFlow::EndParagraphWithContent() {
 
 void THtmlFlow::EndParagraph() {
   if (!has_content_ && !has_marker_) return;
-  if (!has_content_) BeginParagraph(TParaInfo(para_));
+  KeepParagraph();
   // The list's level has the indents.
   if (has_marker_) para_.LeftIndent = para_.FirstIndent = 0;
   const int para_no = builder_.Data().GetStyle().ParaStyles.FindOrAdd(para_);

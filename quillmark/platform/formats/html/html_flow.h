@@ -22,6 +22,8 @@ class THtmlFlow {
 
   /// Makes the next paragraph a list item.
   TKXMarkerItemInfo& AddMarker(int list_no, int level, const TInheritedStyle& style);
+  /// Lets the paragraph end with its block even if nothing follows its marker.
+  void KeepParagraph();
   void AddBookmark(std::string_view name);
   void AddText(std::string_view text, const TInheritedStyle& style);
   void AddLineBreak(const TInheritedStyle& style);

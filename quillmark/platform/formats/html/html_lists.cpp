@@ -74,6 +74,7 @@ bool THtmlLists::AddWrittenMarker(const TStyledElement& marker, THtmlFlow& flow)
   look.FormatString = ParseString(marker.Css[TCss::kMarkerFormat]);
   look.FirstIndent = marker.Style.Para.FirstIndent;
   Count(flow.AddMarker(list->second, level, marker.Style), look, number(2));
+  flow.KeepParagraph();
   return true;
 }
 
