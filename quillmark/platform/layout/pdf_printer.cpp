@@ -43,6 +43,14 @@ class TStreamDevice final : public QIODevice {
   std::exception_ptr failure_;
 };
 
+/// Qt takes 32 MB of buffers for each page, and the GNU allocator would hand them back to the
+/// system each time, which can cost more than the page. It keeps up to twice the largest block that
+/// it has seen freed. The block is never touched, so it takes no real memory.
+void LetAllocatorKeepPageBuffers() {
+  constexpr qsizetype kBlockSize = 24 << 20;
+  const QByteArray block(kBlockSize, Qt::Uninitialized);
+}
+
 void SetUpPages(QPdfWriter& writer, const TKXPageSetup& page) {
   const QPageSize size({page.Width, page.Height}, QPageSize::Millimeter, {}, QPageSize::ExactMatch);
   writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, {}));
@@ -68,6 +76,7 @@ void PrintToPdf(const TKanthexKXData& document, TStream& stream) {
   EnsureGuiApplication();
   const TKXPageLayout layout(document,
                              {.DeviceX = kPdfPixelsPerInch, .DeviceY = kPdfPixelsPerInch});
+  LetAllocatorKeepPageBuffers();
   TStreamDevice device(stream);
   QPdfWriter writer(&device);
   SetUpPages(writer, document.Page.Printable());

@@ -82,6 +82,8 @@ inline constexpr float kMaxLayoutFontSize = 2'000;
 inline constexpr std::size_t kMaxShapedLength = 256;
 /// The shaped words that a layout keeps for each font and direction.
 inline constexpr std::size_t kMaxShapedWords = 50'000;
+/// Characters in the address of a link in a PDF file; text with a longer one is plain text.
+inline constexpr std::size_t kMaxPdfLinkLength = 2'048;
 
 /// Width times height of a picture or a bitmap; 256 MB once decoded.
 inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;

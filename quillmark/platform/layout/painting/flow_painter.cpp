@@ -29,9 +29,23 @@ void PaintText(TSurface& surface, const TPiece& piece, TPointF origin) {
   if (font.Style.StrikeOut) draw_stroke(face.StrikeOutOffset);
 }
 
+/// One for each item, however many pieces it has in the line.
+void AddLinks(TSurface& surface, std::span<const TPiece> pieces, TPointF origin, float height) {
+  for (auto first = pieces.begin(), end = first; first != pieces.end(); first = end) {
+    end = std::find_if(first, pieces.end(),
+                       [&](const TPiece& piece) { return piece.Item != first->Item; });
+    const TKXUnicodeString& target = first->Item->Strings->LinkTarget;
+    if (target.empty()) continue;
+    surface.AddLink(
+        {origin.X + first->X, origin.Y, origin.X + std::prev(end)->Right(), origin.Y + height},
+        target);
+  }
+}
+
 void PaintLine(TSurface& surface, const TFlow& flow, const TLine& line, TPointF corner) {
-  for (std::size_t index = line.FirstPiece; index < line.EndPiece; ++index) {
-    const TPiece& piece = flow.Pieces[index];
+  const std::span pieces =
+      std::span(flow.Pieces).subspan(line.FirstPiece, line.EndPiece - line.FirstPiece);
+  for (const TPiece& piece : pieces) {
     const TPointF origin = {corner.X + (piece.X - line.Left), corner.Y + line.Ascent};
     if (piece.Kind == TPieceKind::kBox) {
       const TKXCanvasState state(surface.PaintContext().Graphics);
@@ -40,10 +54,8 @@ void PaintLine(TSurface& surface, const TFlow& flow, const TLine& line, TPointF 
     } else {
       PaintText(surface, piece, origin);
     }
-    if (const TKXUnicodeString& target = piece.Item->Strings->LinkTarget; !target.empty()) {
-      surface.AddLink(TRectF::At({origin.X, corner.Y}, {piece.Width, line.Height}), target);
-    }
   }
+  AddLinks(surface, pieces, {corner.X - line.Left, corner.Y}, line.Height);
 }
 
 }  // namespace

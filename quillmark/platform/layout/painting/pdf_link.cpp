@@ -5,6 +5,8 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include "quillmark/platform/runtime/limits.h"
+
 namespace quillmark {
 namespace {
 
@@ -22,7 +24,8 @@ QString SafeAddress(std::u16string_view target) {
 
 // Qt writes a link only for text with an anchor, so this stretches a blank over the rectangle.
 void AddPdfLink(QPainter& painter, const TRectF& rect, std::u16string_view target) {
-  if (painter.paintEngine()->type() != QPaintEngine::Pdf) return;
+  if (painter.paintEngine()->type() != QPaintEngine::Pdf || target.size() > kMaxPdfLinkLength)
+    return;
   const QString address = SafeAddress(target);
   if (address.isEmpty() || rect.Width() <= 0 || rect.Height() <= 0) return;
 
