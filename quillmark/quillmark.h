@@ -10,6 +10,7 @@
 #include "quillmark/engine/formatting/value_format.h"
 #include "quillmark/engine/generator/report_generator.h"
 #include "quillmark/engine/generator/session.h"
+#include "quillmark/engine/model/info_table.h"
 #include "quillmark/engine/model/report_doc_object.h"
 #include "quillmark/engine/model/report_table.h"
 #include "quillmark/engine/providers/bind_source_provider.h"

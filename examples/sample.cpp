@@ -1,0 +1,97 @@
+// Fills a template from an SQLite database and saves the report. Formats go by extension.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <span>
+
+#include <quillmark/quillmark.h>
+
+#include "examples/sample_database.h"
+
+using namespace quillmark;
+
+namespace {
+
+enum TExitStatus : std::uint8_t { kClean, kWrittenWithProblems, kNothingWritten };
+
+struct TOptions {
+  std::vector<std::string> Files;  ///< The template and the output.
+  std::optional<std::string> Database;
+  std::optional<std::string> Query;
+};
+
+std::optional<TOptions> ParseOptions(std::span<char*> arguments) {
+  TOptions options;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    const bool has_value = i + 1 < arguments.size();
+    if (argument == "--database" && has_value) {
+      options.Database = arguments[++i];
+    } else if (argument == "--query" && has_value) {
+      options.Query = arguments[++i];
+    } else if (argument.starts_with("--")) {
+      return std::nullopt;
+    } else {
+      options.Files.emplace_back(argument);
+    }
+  }
+  return options.Files.size() == 2 ? std::optional(options) : std::nullopt;
+}
+
+/// Leaves the cursor at the start of the line, for the next report to overwrite.
+void ShowProgress(TKXReportProgressStep step, int percent) {
+  std::fputs("\33[K", stderr);
+  if (step == kxrpsApplying && percent != kUnknownPercent) std::fprintf(stderr, "%d%%\r", percent);
+}
+
+TExitStatus MakeReport(const TOptions& options) {
+  TCustomKanthex document;
+  document.LoadFromFile(options.Files[0]);
+  if (options.Query) KXReportSetRootDataQuery(document, FromUtf8(*options.Query));
+
+  const auto database = options.Database
+                            ? std::make_unique<TKXReportSQLiteDataProvider>(*options.Database)
+                            : examples::MakeSampleDatabase();
+  database->Connection.Open();
+
+  TExitStatus status = kClean;
+  TKXReportGenerator generator;
+  generator.DataProvider = database.get();
+  generator.OnError = [&](auto&, auto code, auto text, const TObject* object, bool& /*proceed*/) {
+    const auto [category, format] = KXReportGetErrorString(code, object);
+    TKXUnicodeString message = category + u": " + KXFormatW(format, {text});
+    if (const auto reason = database->Connection.LastError(); !reason.empty()) {
+      message += u" (" + reason + u")";
+      database->Connection.ClearLastError();
+    }
+    std::fprintf(stderr, "%s\n", ToUtf8(message).c_str());
+    status = kWrittenWithProblems;
+  };
+  if (isatty(STDERR_FILENO)) {
+    generator.OnDataQueryProgress = [](auto&, auto*, auto*, auto step, int level, int percent,
+                                       bool& /*proceed*/) {
+      if (level == 1) ShowProgress(step, percent);
+    };
+  }
+  if (!generator.Execute(document)) return kNothingWritten;
+
+  document.SaveToFile(options.Files[1]);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<TOptions> options = ParseOptions({argv, argv + argc});
+  if (!options) {
+    std::fputs("usage: quillmark-sample TEMPLATE OUTPUT [--database FILE] [--query SQL]\n", stderr);
+    return kNothingWritten;
+  }
+  try {
+    return MakeReport(*options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quillmark-sample: %s\n", error.what());
+    return kNothingWritten;
+  }
+}

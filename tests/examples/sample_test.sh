@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The exit statuses and messages of quillmark-sample, and what each leaves in OUTPUT.
+#   sample_test.sh SAMPLE DEMO
+set -euo pipefail
+sample=$1
+demo=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+# expect STATUS OUTPUT_PATTERN STDERR_PATTERN ARGUMENT...
+expect() {
+  local status=0
+  echo untouched >out.txt
+  "$sample" "${@:4}" 2>errors || status=$?
+  [[ $status == "$1" && $(<out.txt) == $2 && $(<errors) == $3 ]] && return
+  echo "quillmark-sample ${*:4} ended with status $status" >&2
+  tail out.txt errors >&2
+  exit 1
+}
+
+printf 'Dear {contact}.' >letter.txt
+printf 'This is no database, and no template either.' | tee damaged.db >damaged.qm
+touch empty.db
+"$demo" . >/dev/null
+
+expect 0 "Dear Declan O'Neil." '' letter.txt out.txt --query 'select * from customers where id = 2'
+expect 0 'Dear Zoë.' '' --database empty.db --query "select 'Zoë' as contact" letter.txt out.txt
+expect 0 '*Invoice 1134*Total due*Invoice 1142*' '' invoices.qm out.txt
+
+expect 1 'Dear {*contact*}.' 'Data field error: *contact*' letter.txt out.txt --query 'select 1'
+expect 1 '*' '*(no such table: customers)*' \
+  letter.txt out.txt --database empty.db --query 'select * from customers'
+
+expect 2 untouched 'usage: *' letter.txt
+expect 2 untouched 'usage: *' letter.txt out.txt --query
+expect 2 untouched 'usage: *' letter.txt out.txt --verbose
+expect 2 untouched '*missing.txt*' missing.txt out.txt
+expect 2 untouched 'quillmark-sample: *' damaged.qm out.txt
+expect 2 untouched '*not a database*' letter.txt out.txt --database damaged.db
+expect 2 untouched '*unable to open*' letter.txt out.txt --database missing.db
+expect 2 untouched '*out.xyz*' invoices.qm out.xyz
+[[ ! -e missing.db && ! -e out.xyz ]]
