@@ -1,7 +1,7 @@
 #include "quillmark/engine/generator/crosstab/column_insertion.h"
 
 #include "quillmark/engine/generator/crosstab/cross_tab_path.h"
-#include "quillmark/engine/generator/tables/row_template.h"
+#include "quillmark/engine/generator/tables/cell_template.h"
 #include "quillmark/platform/runtime/scope_exit.h"
 
 namespace quillmark {
@@ -40,7 +40,7 @@ class TKXColumnInserter {
   void RepeatBlock(const TKXCellRange& block, int count) {
     if (count == 1) return;
     const int added = (count - 1) * block.ColCount;
-    TKXRowTemplate saved(table_, block);
+    TKXCellTemplate saved(table_, block);
     table_.InsertCols(block.EndCol(), added, block.Col);
     for (int i = 1; i < count; ++i) saved.PasteAt(block.Row, block.Col + i * block.ColCount);
 

@@ -4,7 +4,7 @@
 
 #include "quillmark/engine/generator/crosstab/column_locator.h"
 #include "quillmark/engine/generator/crosstab/cross_tab_fields.h"
-#include "quillmark/engine/generator/tables/row_template.h"
+#include "quillmark/engine/generator/tables/cell_template.h"
 
 namespace quillmark {
 namespace {
@@ -186,7 +186,7 @@ class TKXCrossTabRows {
   int level_;
   TKXRecordLoop records_;
   TKXProgressMeter progress_;
-  TKXRowTemplate row_template_;
+  TKXCellTemplate row_template_;
   TKXColumnLocator columns_;
   std::vector<TKXFieldHandle> key_fields_;
   TKXReportVariantArray key_;  // Of the current record.

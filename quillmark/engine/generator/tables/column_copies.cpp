@@ -1,6 +1,6 @@
 #include "quillmark/engine/generator/tables/column_copies.h"
 
-#include "quillmark/engine/generator/tables/row_template.h"
+#include "quillmark/engine/generator/tables/cell_template.h"
 
 namespace quillmark {
 
@@ -12,8 +12,8 @@ TKXGeneratedRows GenerateRuleRecordsInCopies(const TKXCellFiller& filler,
   const int col_count = filler.Table.GetColCount();
   const int copy_count = rule.GetCopyCount();
   const int stride = rule.CopyColCount + rule.CopySpacingColCount;
-  TKXRowTemplate block(filler.Table, {row, 0, rule.RowCount, col_count});
-  TKXRowTemplate copy(filler.Table, {row, rule.CopyFirstCol, rule.RowCount, rule.CopyColCount});
+  TKXCellTemplate block(filler.Table, {row, 0, rule.RowCount, col_count});
+  TKXCellTemplate copy(filler.Table, {row, rule.CopyFirstCol, rule.RowCount, rule.CopyColCount});
   TKXRuleRecords records(filler.Run, rule, query);
 
   // A record fills its copy and the spacing after it; the first and the last of a block also fill

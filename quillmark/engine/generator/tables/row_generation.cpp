@@ -95,7 +95,7 @@ TKXGeneratedRows FillRecord(const TKXCellFiller& filler, TKXRowGenerationCustomR
 TKXGeneratedRows GenerateRuleRecords(const TKXCellFiller& filler, TKXRowGenerationCustomRule& rule,
                                      const TKXDataQuery& query, const TKXCellRange& band) {
   TKXRuleRecords records(filler.Run, rule, query);
-  std::optional<TKXRowTemplate> row_template;
+  std::optional<TKXCellTemplate> row_template;
   if (records.Count() > 1) row_template.emplace(filler.Table, band);
 
   // Rows are made as records arrive, so a wrong count costs no memory and leaves no empty rows.

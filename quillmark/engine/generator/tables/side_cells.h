@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "quillmark/engine/generator/tables/row_template.h"
+#include "quillmark/engine/generator/tables/cell_template.h"
 
 namespace quillmark {
 
@@ -27,7 +27,7 @@ class TKXSideCells {
  private:
   TKXTableItemInfo& table_;
   TKXCellRange cells_;
-  std::optional<TKXRowTemplate> saved_;
+  std::optional<TKXCellTemplate> saved_;
   std::optional<TKXCellRange> previous_;
 };
 

@@ -107,6 +107,9 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
   /// that reaches out of that area stays, and what would land on it is left out. Pointers to the
   /// replaced cells become invalid.
   void LoadFromStreamEx(TStream& stream, int row, int col);
+  /// Inserts as many rows before `row` as were saved and pastes into them, without first making the
+  /// empty cells that pasting would replace.
+  void InsertRowsFromStream(TStream& stream, int row, int col);
 
   // Where it belongs
 
@@ -221,6 +224,8 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
   /// Whole rows or whole columns.
   TKXCellRange Band(Axis axis, int first, int count) const;
 
+  /// Merged cells grow over the new rows or columns; all other new slots stay vacant.
+  void OpenLines(Axis axis, int index, int count);
   void InsertLines(Axis axis, int index, int count, int copy_from);
   void DeleteLines(Axis axis, int index, int count);
   /// These two leave the grid inconsistent, for their callers to mend.

@@ -90,12 +90,10 @@ bool TKXTableItemInfo::CanSplitToTheRightFromCol(int col, int first_row, int las
 }
 
 void TKXTableItemInfo::InsertRows(int index, int count, int copy_from) {
-  CheckGridSize(std::int64_t{GetRowCount()} + count, GetColCount());
   InsertLines(Axis::kRows, index, count, copy_from);
 }
 
 void TKXTableItemInfo::InsertCols(int index, int count, int copy_from) {
-  CheckGridSize(GetRowCount(), std::int64_t{GetColCount()} + count);
   InsertLines(Axis::kCols, index, count, copy_from);
 }
 
@@ -172,11 +170,12 @@ TKXCellRange TKXTableItemInfo::Band(Axis axis, int first, int count) const {
   return {0, first, GetRowCount(), count};
 }
 
-void TKXTableItemInfo::InsertLines(Axis axis, int index, int count, int copy_from) {
+void TKXTableItemInfo::OpenLines(Axis axis, int index, int count) {
   const TExtent along = axis == Axis::kRows ? kRowExtent : kColExtent;
+  CheckGridSize(std::int64_t{GetRowCount()} + (axis == Axis::kRows ? count : 0),
+                std::int64_t{GetColCount()} + (axis == Axis::kCols ? count : 0));
   CheckRange(Band(axis, index, 0));
   if (count < 0) ThrowIndexOutOfRange(count);
-  if (copy_from != kNoCopy) CheckRange(Band(axis, copy_from, 1));
 
   std::vector<TKXCellRange> merges = MergesCrossing(axis, Band(axis, index, 0));
   InsertVacantSlots(axis, index, count);
@@ -184,7 +183,11 @@ void TKXTableItemInfo::InsertLines(Axis axis, int index, int count, int copy_fro
     merge.*along.Count += count;
     Spread(merge, along.From(index, merge));
   }
+}
 
+void TKXTableItemInfo::InsertLines(Axis axis, int index, int count, int copy_from) {
+  if (copy_from != kNoCopy) CheckRange(Band(axis, copy_from, 1));
+  OpenLines(axis, index, count);
   if (copy_from == kNoCopy) return FillVacancies(Band(axis, index, count));
   const int model = copy_from < index ? copy_from : copy_from + count;
   FillVacancies(Band(axis, index, count), [&](int row, int col) {

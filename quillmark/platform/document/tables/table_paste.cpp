@@ -81,6 +81,20 @@ void TKXTableItemInfo::LoadFromStreamEx(TStream& stream, int row, int col) {
   if (!kept.empty()) FillVacancies(area);
 }
 
+void TKXTableItemInfo::InsertRowsFromStream(TStream& stream, int row, int col) {
+  const TKXCellRange rows =
+      Band(Axis::kRows, row, SavedCells(*TKXSnapshot::Of(stream)).GetRowCount());
+  OpenLines(Axis::kRows, row, rows.RowCount);
+  try {
+    LoadFromStreamEx(stream, row, col);
+  } catch (...) {
+    FillVacancies(rows);
+    DeleteRows(row, rows.RowCount);
+    throw;
+  }
+  FillVacancies(rows);
+}
+
 std::unique_ptr<TKXTableCellData> TKXTableItemInfo::ImportCell(const TKXTableCellData& cell) const {
   if (cell.table_->create_cell_ == create_cell_) return cell.Clone();
   std::unique_ptr<TKXTableCellData> converted = create_cell_();

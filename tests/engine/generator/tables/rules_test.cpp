@@ -158,6 +158,18 @@ TEST(CellQueries, RepeatTheContentOfTheirCell) {
               ElementsAre("1{n}\n2{{||2|1\n2"));
 }
 
+TEST(Rules, ValuesInTheQueriesOfRulesCellsAndLevelsAreQuoted) {
+  TTableReport report({"", ""});
+  report.Generator.Variables = {u"name=O'Neil"};
+  report.Table.CrossTabulation.ColumnGenerationType = kxcgtDataQuerySeparate;
+  report.Level(u"n").DataQuery = u"level '{%name}'";
+  report.Rule(u"rule '{%name}'", 1);
+  report.Table.Cell(0, 0).SetDataQuery(u"cell '{%name}'");
+  report.Generate();
+  EXPECT_THAT(report.AskedQueries,
+              ElementsAre(u"level 'O''Neil'", u"rule 'O''Neil'", u"cell 'O''Neil'"));
+}
+
 TEST(ColumnCopies, FillRowsFromLeftToRight) {
   const struct {
     int count;
