@@ -51,11 +51,8 @@ TRectF TKXReportAreaSizeVisualizer::GetAreaAlignRect(const TKXVisualizerDrawing&
 }
 
 TSizeF TKXReportAreaSizeVisualizer::Measure(const TKXVisualizerMetrics& metrics) const {
-  const float side = metrics.CellSquare().Width;
-  const float least = metrics.ToPixels(MinSize).Width;
-  return metrics.LimitContent({std::max(side, least + 2 * metrics.Margins().Width),
-                               std::max(side, least + 2 * metrics.Margins().Height)},
-                              LargestSize());
+  const float side = std::max(metrics.SquareSide(), metrics.ToPixels(MinSize).Width);
+  return metrics.LimitContent(metrics.WithMargins({side, side}), LargestSize());
 }
 
 void TKXReportAreaSizeVisualizer::DefineProperties(TFiler& filer) {

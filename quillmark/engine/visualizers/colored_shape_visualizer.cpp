@@ -1,7 +1,6 @@
 #include "quillmark/engine/visualizers/colored_shape_visualizer.h"
 
 #include "quillmark/engine/shapes/draw_shape.h"
-#include "quillmark/engine/shapes/embed_square.h"
 #include "quillmark/engine/visualizers/visualizer_drawing.h"
 
 namespace quillmark {
@@ -23,7 +22,7 @@ void TKXReportColoredShapeVisualizer::Draw(const TKXVisualizerDrawing& drawing) 
 }
 
 TSizeF TKXReportColoredShapeVisualizer::Measure(const TKXVisualizerMetrics& metrics) const {
-  return EmbedSquare(metrics.LimitContent(metrics.MinCellSize(), MaxSize), ShapeScaleX);
+  return metrics.WithMargins(metrics.Fit(metrics.Room(), MaxSize, ShapeScaleX));
 }
 
 void TKXReportColoredShapeVisualizer::DefineProperties(TFiler& filer) {

@@ -93,8 +93,8 @@ void TKXReportGaugeVisualizer::DrawOutline(TKXGraphicInterface& graphics, const 
 }
 
 TSizeF TKXReportGaugeVisualizer::Measure(const TKXVisualizerMetrics& metrics) const {
-  const float diameter = metrics.CellSquare().Width;
-  return metrics.LimitContent({diameter, diameter / 2 + 1}, MaxSize);
+  const float diameter = metrics.SquareSide();
+  return metrics.LimitContent(metrics.WithMargins({diameter, diameter / 2 + 1}), MaxSize);
 }
 
 void TKXReportGaugeVisualizer::DefineProperties(TFiler& filer) {

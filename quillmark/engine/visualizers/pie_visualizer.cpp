@@ -42,7 +42,7 @@ void TKXReportPieVisualizer::DrawSector(const TKXVisualizerDrawing& drawing,
 }
 
 TSizeF TKXReportPieVisualizer::Measure(const TKXVisualizerMetrics& metrics) const {
-  return metrics.LimitContent(metrics.CellSquare(), MaxSize);
+  return metrics.WithMargins(metrics.Fit(metrics.Room(), MaxSize));
 }
 
 void TKXReportPieVisualizer::DefineProperties(TFiler& filer) {

@@ -58,8 +58,7 @@ void TKXReportShapeRepeaterVisualizer::Draw(const TKXVisualizerDrawing& drawing)
 
 TSizeF TKXReportShapeRepeaterVisualizer::Measure(const TKXVisualizerMetrics& metrics) const {
   if (!HasGrid()) return {};
-  const TSizeF grid = LayOut(metrics, {}).Whole;
-  return {grid.Width + 2 * metrics.Margins().Width, grid.Height + 2 * metrics.Margins().Height};
+  return metrics.WithMargins(LayOut(metrics, {}).Whole);
 }
 
 void TKXReportShapeRepeaterVisualizer::DefineProperties(TFiler& filer) {

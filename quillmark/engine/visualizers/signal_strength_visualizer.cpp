@@ -61,7 +61,7 @@ void TKXReportSignalStrengthVisualizer::Draw(const TKXVisualizerDrawing& drawing
 }
 
 TSizeF TKXReportSignalStrengthVisualizer::Measure(const TKXVisualizerMetrics& metrics) const {
-  return metrics.LimitContent(metrics.CellSquare(), MaxSize);
+  return metrics.WithMargins(metrics.Fit(metrics.Room(), MaxSize));
 }
 
 void TKXReportSignalStrengthVisualizer::DefineProperties(TFiler& filer) {

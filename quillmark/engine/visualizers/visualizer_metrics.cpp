@@ -32,9 +32,10 @@ TSizeF TKXVisualizerMetrics::Fit(TSizeF room, TKXStyleLength max_size, int scale
   return EmbedSquare(room, scale_x, resolution_);
 }
 
-TSizeF TKXVisualizerMetrics::CellSquare() const {
-  const float side = std::max(std::min(min_cell_size_.Width, min_cell_size_.Height), 1.0F);
-  return {side, side};
+float TKXVisualizerMetrics::SquareSide() const { return std::min(Room().Width, Room().Height); }
+
+TSizeF TKXVisualizerMetrics::WithMargins(TSizeF drawing) const {
+  return {drawing.Width + 2 * margins_.Width, drawing.Height + 2 * margins_.Height};
 }
 
 TSizeF TKXVisualizerMetrics::LimitContent(TSizeF size, TKXStyleLength max_size) const {

@@ -23,8 +23,10 @@ class TKXVisualizerMetrics {
   /// exceeds a positive `max_size`.
   TSizeF Fit(TSizeF room, TKXStyleLength max_size, int scale_x = 100) const;
 
-  /// The largest square of the smallest cell, at least a pixel.
-  TSizeF CellSquare() const;
+  /// The side of the largest square within `Room`.
+  float SquareSide() const;
+  /// The size of a picture that holds a drawing of that size and the margins around it.
+  TSizeF WithMargins(TSizeF drawing) const;
   /// `size`, cut down to a positive `max_size` with the margins around it.
   TSizeF LimitContent(TSizeF size, TKXStyleLength max_size) const;
 

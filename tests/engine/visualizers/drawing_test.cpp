@@ -88,6 +88,13 @@ TYPED_TEST(EveryKind, OutlinesASampleInDesignModeAndFillsItAsAnIcon) {
   EXPECT_THAT(this->Fills(Null), testing::Contains(kRed));
 }
 
+TYPED_TEST(EveryKind, MakesAPictureWideEnoughForItsMargins) {
+  this->visualizer_.HAlign = kxchLeft;
+  this->visualizer_.HMargin = 30;
+  // In so wide a cell, every drawing is at least as wide as the cell is high.
+  EXPECT_GE(this->ContentSize({200, 20}).Width, 30 + 20);
+}
+
 using AreaSize = Drawing<TKXReportAreaSizeVisualizer>;
 
 TEST_F(AreaSize, GrowsInAreaWithTheValue) {
