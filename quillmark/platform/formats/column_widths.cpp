@@ -137,7 +137,7 @@ class Estimator {
       }
     }
     for (Column& column : columns) {
-      if (column.fixed > 0) column.least = column.most = column.fixed;
+      if (column.fixed > 0) column.least = column.most = std::max(column.fixed, column.least);
       column.least = std::max(column.least, kNarrowestColumn);
       column.most = std::max(column.most, column.least);
     }

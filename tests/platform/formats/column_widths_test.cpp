@@ -24,6 +24,14 @@ TEST(ColumnWidths, GivenWidthsHoldAndAutomaticColumnsTakeTheRest) {
   EXPECT_THAT(Widths(table), ElementsAre(1'000, 4'500, 3'500));
 }
 
+TEST(ColumnWidths, AGivenWidthGrowsRatherThanBreakAWord) {
+  constexpr int kWordInArial = 900;
+  TKXTableItemInfo table(1, 1);
+  table.Cell(0, 0).SetText(u"Quantities");
+  table.Cell(0, 0).Format.Edit().BestWidth = {500};
+  EXPECT_THAT(Widths(table), ElementsAre(Gt(kWordInArial)));
+}
+
 TEST(ColumnWidths, AMergedCellAddsWhatItsColumnsLack) {
   TKXTableItemInfo table(2, 2);
   table.MergeCells({0, 0, 1, 2});

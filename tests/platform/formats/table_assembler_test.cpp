@@ -1,5 +1,6 @@
 #include "quillmark/platform/formats/table_assembler.h"
 
+#include "quillmark/platform/runtime/limits.h"
 #include "tests/support/table_checks.h"
 
 namespace quillmark {
