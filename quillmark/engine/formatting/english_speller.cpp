@@ -7,7 +7,7 @@ namespace {
 
 using namespace spelling;
 
-constexpr char16_t kMinus[] = u"minus ";
+constexpr char16_t kEnglishMinus[] = u"minus ";
 
 TKXUnicodeString BelowHundred(int number, bool hyphens) {
   if (IsTeen(number)) return TKXUnicodeString(SpellNumber_Teens_En[number - 10]);
@@ -27,7 +27,7 @@ TKXUnicodeString SpellGroup(int group, bool hyphens) {
   return text;
 }
 
-TKXUnicodeString Spell(std::uint64_t number, bool hyphens) {
+TKXUnicodeString EnglishNumber(std::uint64_t number, bool hyphens) {
   if (number == 0) return u"zero";
   const std::u16string_view separator = QMSpellNumber_UseComma ? u", " : u" ";
   const auto groups = DigitGroups(number);
@@ -41,22 +41,22 @@ TKXUnicodeString Spell(std::uint64_t number, bool hyphens) {
 }
 
 TKXUnicodeString Counted(std::uint64_t number, std::u16string_view noun) {
-  TKXUnicodeString text = Spell(number, /*hyphens=*/true);
+  TKXUnicodeString text = EnglishNumber(number, /*hyphens=*/true);
   Join(text, u" ", noun);
   if (number != 1) text += u's';
   return text;
 }
 
-TKXUnicodeString SpellAmount(const std::optional<TAmount>& amount, TKXSpellCurrencyOptions options,
-                             TKXCurrency currency) {
+TKXUnicodeString EnglishAmount(const std::optional<TAmount>& amount,
+                               TKXSpellCurrencyOptions options, TKXCurrency currency) {
   if (!amount) return kCannotSpell;
   if (currency == kxcDefault) currency = kxcUSD;
   const TKXUnicodeString cents = options & kxscoCentsAsNumbers
                                      ? amount->TwoDigitCents() + u"/100"
                                      : Counted(amount->Cents, Currency_Small_1_En[currency]);
-  if (amount->IsCentsOnly()) return (amount->Negative ? kMinus : u"only ") + cents;
+  if (amount->IsCentsOnly()) return (amount->Negative ? kEnglishMinus : u"only ") + cents;
 
-  TKXUnicodeString text = amount->Negative ? kMinus : u"";
+  TKXUnicodeString text = amount->Negative ? kEnglishMinus : u"";
   text += Counted(amount->Units, Currency_1_En[currency]);
   if (amount->ShowsCents(options)) Join(text, u" and ", cents);
   return text;
@@ -67,17 +67,17 @@ TKXUnicodeString SpellAmount(const std::optional<TAmount>& amount, TKXSpellCurre
 std::atomic<bool> QMSpellNumber_UseComma = false;
 
 TKXUnicodeString SpellNumber_En(std::int64_t value, bool hyphens) {
-  return (value < 0 ? kMinus : u"") + Spell(Magnitude(value), hyphens);
+  return (value < 0 ? kEnglishMinus : u"") + EnglishNumber(Magnitude(value), hyphens);
 }
 
 TKXUnicodeString SpellCurrency_En(long double value, TKXSpellCurrencyOptions options,
                                   TKXCurrency currency) {
-  return SpellAmount(TAmount::Of(value), options, currency);
+  return EnglishAmount(TAmount::Of(value), options, currency);
 }
 
 TKXUnicodeString SpellCurrency_En(std::int64_t units, std::int64_t cents,
                                   TKXSpellCurrencyOptions options, TKXCurrency currency) {
-  return SpellAmount(TAmount::Of(units, cents), options, currency);
+  return EnglishAmount(TAmount::Of(units, cents), options, currency);
 }
 
 }  // namespace quillmark

@@ -7,7 +7,7 @@ namespace {
 
 using namespace spelling;
 
-constexpr char16_t kMinus[] = u"menos ";
+constexpr char16_t kPortugueseMinus[] = u"menos ";
 constexpr char16_t kAnd[] = u" e ";
 
 TKXUnicodeString BelowHundred(int number, bool feminine, bool brazilian) {
@@ -47,7 +47,7 @@ TKXUnicodeString GroupWithItsName(int group, int rank, bool feminine, bool brazi
   return text + (group == 1 ? u"hão" : u"hões");
 }
 
-TKXUnicodeString Spell(std::uint64_t number, bool feminine, bool brazilian) {
+TKXUnicodeString PortugueseNumber(std::uint64_t number, bool feminine, bool brazilian) {
   if (number == 0) return u"zero";
   const auto groups = DigitGroups(number);
   TKXUnicodeString text;
@@ -64,21 +64,22 @@ TKXUnicodeString Spell(std::uint64_t number, bool feminine, bool brazilian) {
 
 TKXUnicodeString SpellCents(int cents, bool brazilian, TKXSpellCurrencyOptions options,
                             TKXCurrency currency) {
-  TKXUnicodeString text =
-      options & kxscoCentsAsNumbers ? IntToStr(cents) : Spell(cents, /*feminine=*/false, brazilian);
+  TKXUnicodeString text = options & kxscoCentsAsNumbers
+                              ? IntToStr(cents)
+                              : PortugueseNumber(cents, /*feminine=*/false, brazilian);
   Join(text, u" ", cents == 1 ? Currency_Small_1_Pt[currency] : Currency_Small_Pt[currency]);
   return text;
 }
 
-TKXUnicodeString SpellAmount(const std::optional<TAmount>& amount, bool brazilian,
-                             TKXSpellCurrencyOptions options, TKXCurrency currency) {
+TKXUnicodeString PortugueseAmount(const std::optional<TAmount>& amount, bool brazilian,
+                                  TKXSpellCurrencyOptions options, TKXCurrency currency) {
   if (!amount) return kCannotSpell;
   if (currency == kxcDefault) currency = brazilian ? kxcBRL : kxcEUR;
   const TKXUnicodeString cents = SpellCents(amount->Cents, brazilian, options, currency);
-  TKXUnicodeString text = amount->Negative ? kMinus : u"";
+  TKXUnicodeString text = amount->Negative ? kPortugueseMinus : u"";
   if (amount->IsCentsOnly()) return text.append(cents + u" de ").append(Currency_1_Pt[currency]);
 
-  text += Spell(amount->Units, /*feminine=*/false, brazilian);
+  text += PortugueseNumber(amount->Units, /*feminine=*/false, brazilian);
   Join(text, u" ", amount->Units == 1 ? Currency_1_Pt[currency] : Currency_Pt[currency]);
   if (amount->ShowsCents(options)) Join(text, kAnd, cents);
   return text;
@@ -87,17 +88,18 @@ TKXUnicodeString SpellAmount(const std::optional<TAmount>& amount, bool brazilia
 }  // namespace
 
 TKXUnicodeString SpellNumber_Pt(std::int64_t value, TKXGrammaticalGender gender, bool brazilian) {
-  return (value < 0 ? kMinus : u"") + Spell(Magnitude(value), gender == kxggFemale, brazilian);
+  return (value < 0 ? kPortugueseMinus : u"") +
+         PortugueseNumber(Magnitude(value), gender == kxggFemale, brazilian);
 }
 
 TKXUnicodeString SpellCurrency_Pt(long double value, bool brazilian,
                                   TKXSpellCurrencyOptions options, TKXCurrency currency) {
-  return SpellAmount(TAmount::Of(value), brazilian, options, currency);
+  return PortugueseAmount(TAmount::Of(value), brazilian, options, currency);
 }
 
 TKXUnicodeString SpellCurrency_Pt(std::int64_t units, std::int64_t cents, bool brazilian,
                                   TKXSpellCurrencyOptions options, TKXCurrency currency) {
-  return SpellAmount(TAmount::Of(units, cents), brazilian, options, currency);
+  return PortugueseAmount(TAmount::Of(units, cents), brazilian, options, currency);
 }
 
 }  // namespace quillmark

@@ -9,7 +9,7 @@ namespace {
 
 using namespace spelling;
 
-constexpr char16_t kMinus[] = u"минус ";
+constexpr char16_t kRussianMinus[] = u"минус ";
 
 /// A list of nouns with the endings that they take after a number.
 struct TNouns {
@@ -48,7 +48,7 @@ void AppendGroup(TKXUnicodeString& text, int group, TKXGrammaticalGender gender)
   if (rest % 10 != 0) Join(text, u" ", DigitWord(rest % 10, gender));
 }
 
-TKXUnicodeString Spell(std::uint64_t number, TKXGrammaticalGender gender) {
+TKXUnicodeString RussianNumber(std::uint64_t number, TKXGrammaticalGender gender) {
   if (number == 0) return u"ноль";
   const auto groups = DigitGroups(number);
   TKXUnicodeString text;
@@ -61,17 +61,18 @@ TKXUnicodeString Spell(std::uint64_t number, TKXGrammaticalGender gender) {
   return text;
 }
 
-TKXUnicodeString SpellAmount(const std::optional<TAmount>& amount, TKXSpellCurrencyOptions options,
-                             TKXCurrency currency) {
+TKXUnicodeString RussianAmount(const std::optional<TAmount>& amount,
+                               TKXSpellCurrencyOptions options, TKXCurrency currency) {
   if (!amount) return kCannotSpell;
   if (currency == kxcDefault) currency = kxcRUB;
-  TKXUnicodeString text = (amount->Negative ? kMinus : u"") + Spell(amount->Units, kxggMale);
+  TKXUnicodeString text =
+      (amount->Negative ? kRussianMinus : u"") + RussianNumber(amount->Units, kxggMale);
   Join(text, u" ", kUnits.After(amount->Units, currency));
   if (!amount->ShowsCents(options)) return text;
 
   const bool in_digits = (options & kxscoCentsAsNumbers) || amount->Cents == 0;
   const TKXGrammaticalGender gender = currency == kxcRUB ? kxggFemale : kxggMale;
-  Join(text, u" ", in_digits ? amount->TwoDigitCents() : Spell(amount->Cents, gender));
+  Join(text, u" ", in_digits ? amount->TwoDigitCents() : RussianNumber(amount->Cents, gender));
   Join(text, u" ", kSmallUnits.After(amount->Cents, currency));
   return text;
 }
@@ -79,17 +80,17 @@ TKXUnicodeString SpellAmount(const std::optional<TAmount>& amount, TKXSpellCurre
 }  // namespace
 
 TKXUnicodeString SpellNumber_Ru(std::int64_t value, TKXGrammaticalGender gender) {
-  return (value < 0 ? kMinus : u"") + Spell(Magnitude(value), gender);
+  return (value < 0 ? kRussianMinus : u"") + RussianNumber(Magnitude(value), gender);
 }
 
 TKXUnicodeString SpellCurrency_Ru(long double value, TKXSpellCurrencyOptions options,
                                   TKXCurrency currency) {
-  return SpellAmount(TAmount::Of(value), options, currency);
+  return RussianAmount(TAmount::Of(value), options, currency);
 }
 
 TKXUnicodeString SpellCurrency_Ru(std::int64_t units, std::int64_t cents,
                                   TKXSpellCurrencyOptions options, TKXCurrency currency) {
-  return SpellAmount(TAmount::Of(units, cents), options, currency);
+  return RussianAmount(TAmount::Of(units, cents), options, currency);
 }
 
 }  // namespace quillmark

@@ -6,9 +6,9 @@
 namespace quillmark {
 namespace {
 
-constexpr std::u16string_view kName = u"char";
+constexpr std::u16string_view kCharName = u"char";
 
-TKXReportCharCodeCalculator& Instance() {
+TKXReportCharCodeCalculator& CharCalculator() {
   static TKXReportCharCodeCalculator calculator;
   return calculator;
 }
@@ -40,11 +40,11 @@ std::optional<TKXExpressionFunctionInfo> TKXReportCharCodeCalculator::GetFunctio
 }
 
 void RegisterCharFunction() {
-  KXReportPluginManager().RegisterExpressionFunctionCalculator(kName, Instance());
+  KXReportPluginManager().RegisterExpressionFunctionCalculator(kCharName, CharCalculator());
 }
 
 void UnregisterCharFunction() {
-  KXReportPluginManager().UnRegisterExpressionFunctionCalculator(kName, Instance());
+  KXReportPluginManager().UnRegisterExpressionFunctionCalculator(kCharName, CharCalculator());
 }
 
 }  // namespace quillmark

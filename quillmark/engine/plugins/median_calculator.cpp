@@ -11,9 +11,9 @@
 namespace quillmark {
 namespace {
 
-constexpr std::u16string_view kName = u"median";
+constexpr std::u16string_view kMedianName = u"median";
 
-TKXReportMedianCalculator& Instance() {
+TKXReportMedianCalculator& MedianCalculator() {
   static TKXReportMedianCalculator calculator;
   return calculator;
 }
@@ -58,11 +58,11 @@ TKXReportFieldType TKXReportMedianCalculator::GetFunctionFieldType(std::u16strin
 }
 
 void RegisterMedianFunction() {
-  KXReportPluginManager().RegisterAggregateFunctionCalculator(kName, Instance());
+  KXReportPluginManager().RegisterAggregateFunctionCalculator(kMedianName, MedianCalculator());
 }
 
 void UnregisterMedianFunction() {
-  KXReportPluginManager().UnRegisterAggregateFunctionCalculator(kName, Instance());
+  KXReportPluginManager().UnRegisterAggregateFunctionCalculator(kMedianName, MedianCalculator());
 }
 
 }  // namespace quillmark

@@ -11,7 +11,7 @@
 namespace quillmark {
 namespace {
 
-struct TSample {
+struct TNamedFieldObject {
   std::u16string_view TypeWord;
   TKXReportCustomFieldObject& Object;
 };
@@ -23,7 +23,7 @@ T& Instance() {
   return object;
 }
 
-std::array<TSample, 5> Samples() {
+std::array<TNamedFieldObject, 5> SampleFieldObjects() {
   return {{{u"num2words", Instance<TKXReportNumberToWordsFieldObject>()},
            {u"length", Instance<TKXReportTextLengthFieldObject>()},
            {u"star", Instance<TKXReportStarFieldObject>()},
@@ -34,13 +34,13 @@ std::array<TSample, 5> Samples() {
 }  // namespace
 
 void RegisterSampleFieldObjects() {
-  for (const TSample& sample : Samples()) {
+  for (const TNamedFieldObject& sample : SampleFieldObjects()) {
     KXReportPluginManager().RegisterFieldObject(sample.TypeWord, sample.Object);
   }
 }
 
 void UnregisterSampleFieldObjects() {
-  for (const TSample& sample : Samples()) {
+  for (const TNamedFieldObject& sample : SampleFieldObjects()) {
     KXReportPluginManager().UnRegisterFieldObject(sample.TypeWord, sample.Object);
   }
 }

@@ -13,7 +13,7 @@ namespace {
 // The gauge runs from 9 o'clock over the top.
 constexpr float kStart = 180;
 constexpr float kFullSweep = 180;
-constexpr double kSampleSweep = 120;
+constexpr double kGaugeSampleSweep = 120;
 
 void FillSector(TKXGraphicInterface& graphics, const TRectF& disc, TAlphaColor color,
                 double offset = 0, double sweep = kFullSweep) {
@@ -52,7 +52,8 @@ void TKXReportGaugeVisualizer::Draw(const TKXVisualizerDrawing& drawing) const {
   TKXGraphicInterface& graphics = drawing.Graphics();
   graphics.SetPen(kNoPen);
   FillSector(graphics, disc, AlphaColor);
-  if (!drawing.IsDesign()) DrawAreas(graphics, disc, drawing.ShareOf(kFullSweep, kSampleSweep));
+  if (!drawing.IsDesign())
+    DrawAreas(graphics, disc, drawing.ShareOf(kFullSweep, kGaugeSampleSweep));
   FillSector(graphics, hole, MiddleAlphaColor);
 
   if (const TAlphaColor line = drawing.VisibleLine(LineAlphaColor); line != kNoColor) {

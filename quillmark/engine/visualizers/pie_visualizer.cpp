@@ -8,7 +8,7 @@ namespace quillmark {
 namespace {
 
 constexpr float kTwelveOClock = -90;
-constexpr double kSampleSweep = 250;
+constexpr double kPieSampleSweep = 250;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void TKXReportPieVisualizer::Draw(const TKXVisualizerDrawing& drawing) const {
 
 void TKXReportPieVisualizer::DrawSector(const TKXVisualizerDrawing& drawing,
                                         const TRectF& rect) const {
-  double sweep = drawing.ShareOf(360, kSampleSweep);
+  double sweep = drawing.ShareOf(360, kPieSampleSweep);
   if (PartsCount > 0) {
     const double part = 360.0 / PartsCount;
     sweep = std::rint(sweep / part) * part;

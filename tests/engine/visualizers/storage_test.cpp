@@ -56,11 +56,11 @@ class VisualizerStorage : public testing::Test {
   }
 };
 
-using Kinds = testing::Types<TKXReportColorChangerItem, TKXReportAreaSizeVisualizer,
-                             TKXReportBarVisualizer, TKXReportColoredShapeVisualizer,
-                             TKXReportShapeRepeaterVisualizer, TKXReportPieVisualizer,
-                             TKXReportGaugeVisualizer, TKXReportSignalStrengthVisualizer>;
-TYPED_TEST_SUITE(VisualizerStorage, Kinds);
+using StoredKinds = testing::Types<TKXReportColorChangerItem, TKXReportAreaSizeVisualizer,
+                                   TKXReportBarVisualizer, TKXReportColoredShapeVisualizer,
+                                   TKXReportShapeRepeaterVisualizer, TKXReportPieVisualizer,
+                                   TKXReportGaugeVisualizer, TKXReportSignalStrengthVisualizer>;
+TYPED_TEST_SUITE(VisualizerStorage, StoredKinds);
 
 TYPED_TEST(VisualizerStorage, StoresNoDefaults) {
   const bool has_shape = std::derived_from<TypeParam, TKXReportCustomShapeVisualizer>;
