@@ -14,4 +14,8 @@ if(QUILLMARK_SANITIZERS)
   add_compile_options(-fsanitize=${QUILLMARK_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${QUILLMARK_SANITIZERS})
+else()
+  # Designer silently skips a plug-in with undefined symbols. Under sanitizers clang leaves those of
+  # their runtime undefined on purpose.
+  add_link_options(LINKER:--no-undefined)
 endif()

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "quillmark/engine/core/types.h"
 #include "quillmark/engine/shapes/shape_properties.h"
 #include "quillmark/engine/shapes/tints.h"
 #include "quillmark/platform/graphics/graphic_interface.h"
 
 namespace quillmark {
-
-enum TKXGradientType : std::uint8_t { kxgtNone, kxgtVertical, kxgtHorizontal };
 
 /// The colors of a shape item or a shape control.
 struct TKXShapeLook {

@@ -1,0 +1,22 @@
+cmake_policy(VERSION 3.25)
+
+# Installs the given headers and those of ours that they include, directly or not.
+function(quillmark_install_headers source_dir include_dir)
+  cmake_path(ABSOLUTE_PATH include_dir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}/")
+  set(pending ${ARGN})
+  set(installed "")
+  while(pending)
+    list(POP_FRONT pending header)
+    if(header IN_LIST installed)
+      continue()
+    endif()
+    list(APPEND installed ${header})
+    cmake_path(GET header PARENT_PATH folder)
+    file(INSTALL "${source_dir}/${header}" DESTINATION "${include_dir}/${folder}")
+
+    file(STRINGS "${source_dir}/${header}" includes REGEX "^#include \"")
+    list(TRANSFORM includes REPLACE "^#include \"([^\"]+)\".*" "\\1")
+    list(APPEND pending ${includes})
+  endwhile()
+  return(PROPAGATE CMAKE_INSTALL_MANIFEST_FILES)
+endfunction()

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "quillmark/engine/generator/report_generator.h"
+#include "quillmark/widgets/component_widget.h"
+#include "quillmark/widgets/qt_color.h"
+
+namespace quillmark {
+
+/// A generator on a form. Names are UTF-8 byte arrays, which forms do not offer for translation.
+///
+///     ui.generator->Component().Execute(document);
+class TKXReportGeneratorWidget : public TKXComponentWidget {
+  Q_OBJECT
+  Q_PROPERTY(QByteArray DataProvider READ DataProvider WRITE SetDataProvider)
+  Q_PROPERTY(QByteArray Language READ Language WRITE SetLanguage)
+  Q_PROPERTY(QStringList Variables READ Variables WRITE SetVariables)
+  Q_PROPERTY(QColor ErrorColor READ ErrorColor WRITE SetErrorColor)
+  Q_PROPERTY(Events SynchronizedEvents READ SynchronizedEvents WRITE SetSynchronizedEvents)
+  // The form designer picks a property's editor by this type, which Qt does not know.
+  Q_CLASSINFO("TypeOfLanguage", "TKXALanguageName")
+
+ public:
+  enum Event { OnDataQueryProgress = 1 << kxrgeOnDataQueryProgress, OnError = 1 << kxrgeOnError };
+  Q_DECLARE_FLAGS(Events, Event)
+  Q_FLAG(Events)
+
+  explicit TKXReportGeneratorWidget(QWidget* parent = nullptr) : TKXComponentWidget(parent) {}
+
+  TKXReportGenerator& Component() override;
+
+  /// The object name of a provider on the same form. A form may create that one later than this
+  /// widget, so it is `Component` that looks for it.
+  QByteArray DataProvider() const { return provider_name_; }
+  void SetDataProvider(const QByteArray& name);
+
+  QByteArray Language() const;
+  /// Exceptions must not pass through Qt: an unknown name gives a warning and changes nothing.
+  void SetLanguage(const QByteArray& name);
+
+  /// Lines of the form name=value.
+  QStringList Variables() const;
+  void SetVariables(const QStringList& lines);
+
+  QColor ErrorColor() const { return ToQColor(generator_.ErrorColor); }
+  void SetErrorColor(const QColor& color) { generator_.ErrorColor = FromQColor(color); }
+
+  Events SynchronizedEvents() const;
+  void SetSynchronizedEvents(Events events);
+
+ private:
+  TKXReportGenerator generator_;
+  QByteArray provider_name_;
+  bool provider_pending_ = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TKXReportGeneratorWidget::Events)
+
+}  // namespace quillmark

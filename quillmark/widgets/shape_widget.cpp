@@ -1,0 +1,7 @@
+#include "quillmark/widgets/shape_widget.h"
+
+namespace quillmark {
+
+TKXShapeWidget::TKXShapeWidget(QWidget* parent) : TKXControlHost(parent) { SetControl(&shape_); }
+
+}  // namespace quillmark
