@@ -166,7 +166,7 @@ class TKXInfoTableBuilder {
   }
 
   TKXUnicodeString SourceFields(const TKXCrossTabLevel& level, const TKXUnicodeString& name) const {
-    const TKXUnicodeString field = Message(qmm_ri_Field_, {ShownField(name)});
+    TKXUnicodeString field = Message(qmm_ri_Field_, {ShownField(name)});
     if (level.CaptionFieldName.empty()) return field;
     return field + Message(qmm_ri_AndCaptionField_, {level.CaptionFieldName});
   }

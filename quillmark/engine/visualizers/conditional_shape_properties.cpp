@@ -36,7 +36,7 @@ int TKXConditionalShapePropertiesCollection::FindByValue(const Variant& value) c
 const TKXConditionalShapePropertiesItem* TKXConditionalShapePropertiesCollection::FindReached(
     double measure) const {
   for (int i = Count() - 1; i >= 0; --i) {
-    if (VarCompare(measure, (*this)[i].Value) >= 0) return &(*this)[i];
+    if (std::is_gteq(VarCompare(measure, (*this)[i].Value))) return &(*this)[i];
   }
   return nullptr;
 }

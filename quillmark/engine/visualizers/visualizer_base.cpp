@@ -42,10 +42,10 @@ bool TKXReportCustomValueVisualizerBase::IsIdTaken(TKXValueVisualizerId id) cons
 
 void TKXReportCustomValueVisualizerBase::ProcessValue(const Variant& value) {
   if (VarIsClearOrNull(value) || (value.IsFloat() && !std::isfinite(value.ToDouble()))) return;
-  if (AutoMinValue && (VarIsClearOrNull(MinValue) || VarCompare(MinValue, value) > 0)) {
+  if (AutoMinValue && (VarIsClearOrNull(MinValue) || std::is_gt(VarCompare(MinValue, value)))) {
     MinValue = value;
   }
-  if (AutoMaxValue && (VarIsClearOrNull(MaxValue) || VarCompare(MaxValue, value) < 0)) {
+  if (AutoMaxValue && (VarIsClearOrNull(MaxValue) || std::is_lt(VarCompare(MaxValue, value)))) {
     MaxValue = value;
   }
 }

@@ -82,6 +82,7 @@ bool Justify(std::span<TPiece> line, float spare) {
 void ReorderStretch(std::span<TPiece> stretch) {
   const std::vector<TPiece> logical(stretch.begin(), stretch.end());
   std::vector<std::uint8_t> levels;
+  levels.reserve(logical.size());
   for (const TPiece& piece : logical) levels.push_back(piece.Level);
   float x = logical.front().X;
   auto next = stretch.begin();
