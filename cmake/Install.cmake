@@ -26,18 +26,8 @@ set(public_headers
   quillmark/quillmark.h
   quillmark/engine/generator/fields/blob_insertion.h
   quillmark/engine/generator/fields/text_insertion.h
-  quillmark/engine/model/info_table.h
   quillmark/engine/plugins/sample_field_objects.h
-  quillmark/engine/providers/calendar_query_processor.h
-  quillmark/engine/providers/value_query_processor.h
-  quillmark/engine/shapes/draw_shape.h
-  quillmark/platform/data/item_model_bind_source.h
-  quillmark/platform/graphics/canvas.h
-  quillmark/platform/layout/document_layout.h
-  quillmark/platform/layout/page_layout.h
-  quillmark/platform/layout/pdf_printer.h
-  quillmark/platform/runtime/class_registry.h
-  quillmark/platform/runtime/filer.h)
+  quillmark/engine/providers/calendar_query_processor.h)
 
 quillmark_install_library(quillmark QuillmarkTargets)
 
