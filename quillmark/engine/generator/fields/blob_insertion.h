@@ -29,7 +29,8 @@ TKXBlobInsertion InsertObject(TCustomKXData& data, TKXPosition& position, const 
                               std::u16string_view format);
 
 /// Merges a document into the paragraph, by way of `scratch`. `format` names the attributes that
-/// it takes from the text at the position. An empty stream is a success.
+/// it takes from the text at the position. An empty stream is a success. Numbered lists keep their
+/// numbers; only those of a native document go on from a like list before them.
 TKXBlobInsertion InsertDocument(TCustomKXData& data, TCustomKanthex& scratch, TKXPosition& position,
                                 TStream& stream, TKXReportFieldType type,
                                 std::u16string_view format);

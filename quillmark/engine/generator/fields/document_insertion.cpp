@@ -1,7 +1,10 @@
+#include <set>
+
 #include "quillmark/engine/formatting/property_string.h"
 #include "quillmark/engine/generator/fields/blob_insertion.h"
 #include "quillmark/engine/generator/fields/text_insertion.h"
 #include "quillmark/platform/controls/document_control.h"
+#include "quillmark/platform/document/items/marker_item.h"
 
 namespace quillmark {
 namespace {
@@ -50,6 +53,19 @@ void ApplyFontPropertiesToStyles(const TFontInfo& font, TKXStyle& sheet,
   });
 }
 
+/// Lists that look alike become one in the report, so a value would count on from the one before.
+void PinListStarts(TKanthexKXData& document) {
+  std::set<std::pair<int, int>> started;
+  ForEachItem(document, [&](TCustomKXItemInfo& item) {
+    auto* marker = item.As<TKXMarkerItemInfo>();
+    if (!marker || !started.emplace(marker->ListNo, marker->ListLevel).second) return;
+    const TKXListLevel& level = document.Style.ListStyles[marker->ListNo].Level(marker->ListLevel);
+    if (marker->UseStartFrom || level.ListType == kxltBullet) return;
+    marker->UseStartFrom = true;
+    marker->StartFrom = level.StartFrom;
+  });
+}
+
 bool InsertKXFStream(TCustomKXData& data, TKXPosition& position, TStream& stream) {
   const TKXInsertionState state = KXBeforeInsertInTextItem(data, position);
   int count = 0;
@@ -78,6 +94,7 @@ bool ConvertAndInsert(TCustomKXData& data, TCustomKanthex& scratch, TKXPosition&
     const int style_no = data.GetTextItem(position.ItemNo).StyleNo;
     ApplyFontPropertiesToStyles(data.GetStyle().TextStyles[style_no], scratch.Style(), properties);
   }
+  if (*loaded != kxdfKXF) PinListStarts(scratch.KXData());
   TKXMemoryStream converted;
   scratch.KXData().SaveKXFToStream(converted);
   return InsertKXFStream(data, position, converted);
