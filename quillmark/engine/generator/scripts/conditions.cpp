@@ -82,21 +82,34 @@ void DeleteTextRange(TKXItemRewriter& rewriter, int item_no, std::size_t start, 
   if (text.empty()) RemoveEmptiedItem(rewriter.Data(), item_no);
 }
 
-/// Deletes the items between two. If the second loses the start of its paragraph, it joins the
-/// first's.
-void DeleteItemsBetween(TCustomKXData& data, int first_no, int last_no) {
+/// Whether nothing stands before the place in its paragraph, neither template nor values.
+bool StartsParagraph(const TKXItemRewriter& rewriter, TPlace place) {
+  const TCustomKXData& data = rewriter.Data();
+  if (place.offset > 0 || !data.IsParaStart(place.item_no)) return false;
+  if (place.item_no != rewriter.LastItemNo()) return true;
+  const auto* written = data.GetItem(place.item_no).As<TKXTextItemInfo>();
+  return written && written->Text.empty();
+}
+
+/// Deletes the items between a place and a later item, whose paragraph then continues that of the
+/// place, in its style. Where only whole paragraphs go, the item stays in its own.
+void DeleteItemsBetween(TKXItemRewriter& rewriter, TPlace from, int last_no) {
+  TCustomKXData& data = rewriter.Data();
   TCustomKXItemInfo& last = data.GetItem(last_no);
-  if (data.IsParaStart(last_no)) last.Start = kxisParagraph;
-  data.DeleteItems(first_no + 1, last_no - first_no - 1);
-  const int para_no = data.GetItem(first_no).ParaNo;
-  if (!data.IsParaStart(first_no + 1) && last.ParaNo != para_no) {
-    data.SetParaNoFrom(first_no + 1, para_no);
+  if (data.IsParaStart(last_no)) {
+    const bool joins = !StartsParagraph(rewriter, from);
+    last.Start = joins ? kxisSameAsPrev : kxisParagraph;
+    if (joins) last.PageBreakBefore = false;
   }
+  const int next_no = from.item_no + 1;
+  data.DeleteItems(next_no, last_no - next_no);
+  const int para_no = data.GetItem(from.item_no).ParaNo;
+  if (!data.IsParaStart(next_no) && last.ParaNo != para_no) data.SetParaNoFrom(next_no, para_no);
 }
 
 void DeleteContentRange(TKXItemRewriter& rewriter, TPlace from, TPlace to) {
   if (from.item_no != to.item_no) {
-    DeleteItemsBetween(rewriter.Data(), from.item_no, to.item_no);
+    DeleteItemsBetween(rewriter, from, to.item_no);
     DeleteTextRange(rewriter, from.item_no + 1, 0, to.offset);
     to.offset = TKXUnicodeString::npos;
   }

@@ -15,7 +15,11 @@ TEST(Commands, ConditionsKeepOneBranch) {
       {u"a\n{$if 1}\nb\n{$else}\nc\n{$endif}\nd", "a\nb\nd"},
       {u"a\n{$if 0}\nb\n{$else}\nc\n{$endif}\nd", "a\nc\nd"},
       {u"a\n{$if 0}b{$endif}\n{N}", "a\n90"},
-      {u"a{$if 0}b\nc\nd{$endif}{N}", "a\n90"},
+      {u"a{$if 0}b\nc\nd{$endif}{N}", "a|90"},
+      {u"a{$if 1}b{$else}c\nd{$endif}e\nf", "ab|e\nf"},
+      {u"a{$if 0}b\n{$else}c\n{$endif}\nd", "a|c\nd"},
+      {u"{Photo}{$if 0}\n{$endif}a", "(picture)|a"},
+      {u"a\n{$if 0}b\nc{$endif}d", "a\nd"},
       {u"a{$if 1}b{$else}c\td{$endif}e", "ab|e"},
       {u"{N \"[red]\"}{$if 0}a\tb{$endif}{N}", "<90>|90"},
       {u"{$if 0}a{$endif}", ""},
@@ -91,11 +95,14 @@ TEST_F(Conditions, JoinedParagraphsTakeTheStyleOfTheFirst) {
   AddParagraph({u"a{$if 0}"}, right);
   AddParagraph({u"b"});
   AddParagraph({u"c", u"{$endif}d", u"e"});
-  AddParagraph({u"f"});
+  AddParagraph({u"f{$if 0}"}, right);
+  AddParagraph({u"{$endif}g", u"h"});
+  Data().SetPageBreakBefore(6);
+  AddParagraph({u"{$if 0}a whole paragraph"}, right);
+  AddParagraph({u"{$endif}i"});
   EXPECT_TRUE(Generate());
-  ASSERT_EQ(Items(Data()), "a|d|e\nf");
-  EXPECT_EQ(Data().GetItem(2).ParaNo, right);
-  EXPECT_EQ(Data().GetItem(3).ParaNo, 0);
+  ASSERT_EQ(Items(Data()), "a|d|e\nf|g|h\ni");
+  for (int i = 0; i <= 6; ++i) EXPECT_EQ(Data().GetItem(i).ParaNo, i < 6 ? right : 0) << i;
 }
 
 TEST_F(Conditions, ManyAndDeepOnes) {
