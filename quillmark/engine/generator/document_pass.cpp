@@ -66,30 +66,44 @@ class TRootQueryPass {
     if (!run_.ShowExecutingQuery(nullptr, nullptr)) return false;
     if (!run_.ExecuteQuery(query_)) return query_.Proceed;
     return run_.ExecuteScript(&settings_.Script_OnStart) && ApplyQuery() &&
-           run_.ExecuteScript(&settings_.Script_OnEnd);
+           run_.ExecuteScript(&settings_.Script_OnEnd) && !stopped_;
   }
 
  private:
+  /// A stop between two copies or after the last fails the run, but the document is completed.
+  void GoOnDespite(bool proceed) { stopped_ = stopped_ || !proceed; }
+
   bool ApplyQuery() {
     run_.Session.Push(std::move(query_.Processor));
     const TScopeExit pop([this] { run_.Session.Pop(); });
     const TItemRange repeated = GetRepeatedPart(data_);
     TKXRecordLoop loop(run_, query_);
-    if (loop.RecordCount() == 0) {
+    if (loop.RecordCount() <= 0) {
       data_.DeleteItems(repeated.first, repeated.end - repeated.first);
-      return run_.FillItems(data_);
+      GoOnDespite(run_.FillItems(data_));
+      return true;
     }
 
     TKXMemoryStream footer = Cut(data_, {repeated.end, data_.GetItemCount()});
     TKXMemoryStream header = Cut(data_, {0, repeated.first});
+    if (!FillCopies(loop)) return false;
+    GoOnDespite(run_.FillItems(data_, Append(footer)));
+    GoOnDespite(FillHeader(header));
+    return true;
+  }
+
+  /// Repeats all that is in the document. False when a copy was left unfinished.
+  bool FillCopies(TKXRecordLoop& loop) {
     if (loop.CountIsKnown() && !ShowProgress(kxrpsApplying, 0)) return false;
     TKXMemoryStream part = Copy(data_, {0, data_.GetItemCount()});
     TKXProgressMeter progress(run_, kRootLevel);
-    if (!loop.Run(progress, [&](int rec_no) { return FillCopy(part, rec_no); })) return false;
-
-    // All records are in, so even a stop at this report leaves a complete document.
-    const bool proceed = ShowProgress(kxrpsFinished, progress.Percent());
-    return run_.FillItems(data_, Append(footer)) && FillHeader(header) && proceed;
+    bool filled = true;
+    GoOnDespite(loop.Run(progress, [&](int rec_no) {
+      filled = FillCopy(part, rec_no);
+      return filled;
+    }));
+    if (filled) GoOnDespite(ShowProgress(kxrpsFinished, progress.Percent()));
+    return filled;
   }
 
   bool FillCopy(TKXMemoryStream& part, int rec_no) {
@@ -128,6 +142,7 @@ class TRootQueryPass {
   TCustomKXData& data_;
   const TKXReportDocObject& settings_;
   TKXDataQuery query_;
+  bool stopped_ = false;
 };
 
 }  // namespace

@@ -101,9 +101,24 @@ TEST_F(RootQuery, ReportsNowAndThenWithoutACount) {
 }
 
 TEST(RootQueryStops, AreNeverASuccess) {
-  // Five progress reports, and a problem in each copy, in the footer and in the header.
+  // Five progress reports, and a problem in each copy, in the footer and in the header. Only a stop
+  // before the first copy or within one loses header, footer and the OnEnd script.
+  const char* const kTextByStop[] = {
+      "{)}h\n{$header}\n{)}{L}\n{$footer}\n{)}f",
+      "{)}{L}",
+      "–{L}",
+      "–A\n–{L}",
+      "–h\n–A\n–B\n–f end",
+      "–A\n–B\n–{L}",
+      "–h\n–A\n–B\n–C\n–f end",
+      "–h\n–A\n–B\n–C\n–f end",
+      "–h\n–A\n–B\n–C\n–f end",
+      "–h\n–A\n–B\n–C\n–f end",
+      "–h\n–A\n–B\n–C\n–f end",
+  };
   for (int stop_at = 1; stop_at <= 11; ++stop_at) {
     TLettersReport report;
+    KXReportSetScriptAsString(report.Document, kxrsOnEnd, u"set %end = \" end\"");
     int events = 0;
     report.Generator.OnDataQueryProgress = [&](auto&, auto*, auto*, auto, int, int, bool& proceed) {
       proceed = ++events != stop_at;
@@ -111,9 +126,10 @@ TEST(RootQueryStops, AreNeverASuccess) {
     report.Generator.OnError = [&](auto&, auto, auto, auto*, bool& proceed) {
       proceed = ++events != stop_at;
     };
-    report.AddText(u"{X}\n{$header}\n{X}\n{$footer}\n{X}");
+    report.AddText(u"{)}h\n{$header}\n{)}{L}\n{$footer}\n{)}f");
     EXPECT_EQ(report.Generate(), stop_at == 11) << stop_at;
-    EXPECT_NO_THROW(TCustomKanthex().LoadFromBytes(NativeBytes(report.Document), kxdfKXF));
+    EXPECT_EQ(report.Text() + ToUtf8(report.Generator.Variables.Value(u"end")),
+              kTextByStop[stop_at - 1]);
   }
 }
 
