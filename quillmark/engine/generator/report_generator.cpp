@@ -20,11 +20,27 @@ constexpr std::chrono::milliseconds kLongestSleep(300);
 constexpr std::u16string_view kTrueWords[] = {u"t", u"y", u"true", u"yes", u"on", u"1"};
 constexpr std::u16string_view kFalseWords[] = {u"f", u"n", u"false", u"no", u"off", u"0"};
 
-/// What an editor has recorded about the template does not fit the report. A run records nothing.
-void ForgetUndoSteps(TCustomKXData& data) {
-  TKanthexKXData* root = data.GetAbsoluteRootData();
-  if (TKXUndoList* undo = root ? root->GetUndoList() : nullptr) undo->Clear();
-}
+/// For the length of a run in an editor: drops the steps to undo, which fit only the template, and
+/// lifts their limit.
+class TUndoReset {
+ public:
+  explicit TUndoReset(TKanthexKXData* document)
+      : list_(document ? document->GetUndoList() : nullptr) {
+    if (!list_) return;
+    limit_ = list_->Limit();
+    list_->SetLimit(TKXUndoList::kUnlimited);
+    list_->Clear();
+  }
+  TUndoReset(const TUndoReset&) = delete;
+  TUndoReset& operator=(const TUndoReset&) = delete;
+  ~TUndoReset() {
+    if (list_) list_->SetLimit(limit_);
+  }
+
+ private:
+  TKXUndoList* list_;
+  int limit_ = TKXUndoList::kUnlimited;
+};
 
 }  // namespace
 
@@ -67,7 +83,7 @@ void TCustomKXReportGenerator::Wait() {
 
 bool TCustomKXReportGenerator::DoExecute(TCustomKXData& data) {
   try {
-    ForgetUndoSteps(data);
+    const TUndoReset undo(data.GetAbsoluteRootData());
     TKXRunContext run(*this);
     return ProcessDocument(run, data);
   } catch (const std::exception& error) {

@@ -109,8 +109,8 @@ void TKXRunContext::CreateQueryProcessor(TKXDataQuery& query) {
   std::u16string_view text = query.Text;
   const std::u16string_view prefix = ExtractQueryPrefix(text);
   if (prefix.empty()) {
-    if (Generator.DataProvider)
-      query.Processor = Generator.DataProvider->CreateQueryProcessor(text);
+    if (!Generator.DataProvider) return;
+    query.Processor = Generator.DataProvider->CreateQueryProcessor(text);
   } else if (!SameText(prefix, kDetailFieldPrefix)) {
     query.Processor = CreateByClassName<TKXReportStandardQueryProcessor>(
         KXReportPluginManager().GetQueryProcessorClassName(prefix), text);
@@ -132,12 +132,8 @@ bool TKXRunContext::FillItems(TCustomKXData& data, int first_item) {
   return quillmark::FillItems(*this, data, first_item);
 }
 
-bool TKXRunContext::ProcessCellValues(TKXTableCellData& cell) {
-  return quillmark::ProcessCellValues(*this, cell);
-}
-
 bool TKXRunContext::FillCell(TKXTableCellData& cell) {
-  return ProcessCellValues(cell) && FillItems(cell);
+  return ProcessCellValues(*this, cell) && FillItems(cell);
 }
 
 bool TKXRunContext::ExecuteScript(const TStringList* script) {

@@ -69,9 +69,7 @@ class TKXRunContext {
 
   /// Fills the items from `first_item` on, with the tables among them.
   bool FillItems(TCustomKXData& data, int first_item = 0);
-  /// Fills a cell's hint, and computes the values for its visualizer and its color changer.
-  bool ProcessCellValues(TKXTableCellData& cell);
-  /// Both of the above.
+  /// The same for a cell, after its hint and the values for its visualizer and its color changer.
   bool FillCell(TKXTableCellData& cell);
 
   /// A null script is an empty one.

@@ -44,28 +44,17 @@ Item& TKXReportGenerationSession::Items(int index) const {
 Item& TKXReportGenerationSession::Push(std::unique_ptr<TKXReportQueryProcessor> processor,
                                        TKXReportTableItemInfo* table, TKXReportTableCellData* cell,
                                        std::u16string_view name) {
-  PushBack(std::make_unique<Item>(Item{.QueryProcessor = std::move(processor),
-                                       .Table = table,
-                                       .Cell = cell,
-                                       .Name = TKXUnicodeString(name),
-                                       .Id = ++last_id_}));
+  items_.push_back(std::make_unique<Item>(Item{.QueryProcessor = std::move(processor),
+                                               .Table = table,
+                                               .Cell = cell,
+                                               .Name = TKXUnicodeString(name),
+                                               .Id = ++last_id_}));
   return Top();
 }
 
 void TKXReportGenerationSession::Pop(bool mark_as_finished) {
   Top().IsFinished = true;
   if (!mark_as_finished) items_.pop_back();
-}
-
-std::unique_ptr<Item> TKXReportGenerationSession::PopTemporary() {
-  CheckIndex(0, Count());
-  std::unique_ptr<Item> item = std::move(items_.back());
-  items_.pop_back();
-  return item;
-}
-
-void TKXReportGenerationSession::PushBack(std::unique_ptr<Item> item) {
-  items_.push_back(std::move(item));
 }
 
 Item* TKXReportGenerationSession::FindQuery(std::u16string_view name) const {
@@ -108,11 +97,11 @@ std::optional<Variant> TKXReportGenerationSession::GetCrossTabField(
 std::optional<TKXCrossTabValuesRef> TKXReportGenerationSession::GetCrossTabValues(
     std::u16string_view field_name) const {
   const Item* owner =
-      FindInnermost(items_, [](const Item& item) { return item.CrossTabValues != nullptr; });
-  if (!owner || !owner->CrossTabValues->IsReady()) return std::nullopt;
-  const int value_id = owner->CrossTabValues->GetValueID(field_name);
+      FindInnermost(items_, [](const Item& item) { return item.CrossTabValuesIfc != nullptr; });
+  if (!owner || !owner->CrossTabValuesIfc->IsReady()) return std::nullopt;
+  const int value_id = owner->CrossTabValuesIfc->GetValueID(field_name);
   if (value_id < 0) return std::nullopt;
-  return TKXCrossTabValuesRef{owner->CrossTabValues.get(), value_id};
+  return TKXCrossTabValuesRef{owner->CrossTabValuesIfc.get(), value_id};
 }
 
 std::optional<int> TKXReportGenerationSession::GetRecNo(int depth) const {

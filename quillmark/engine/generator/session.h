@@ -21,7 +21,7 @@ struct TKXReportGenerationSessionItem {
   TKXUnicodeString Name;                    ///< By which fields address it, as in {Orders:Total}.
   bool IsFinished = false;                  ///< Kept only for its value matrix.
   int RecNo = -1;                           ///< From 0.
-  std::shared_ptr<IKXReportValueMatrix> CrossTabValues;  ///< For a cross-tab rule.
+  std::shared_ptr<IKXReportValueMatrix> CrossTabValuesIfc;  ///< For a cross-tab rule.
   /// No other query of the run has it, so it tells for how long a field handle is good.
   std::int64_t Id = 0;
 };
@@ -85,9 +85,6 @@ class TKXReportGenerationSession final : public TObject {
              std::u16string_view name = {});
   /// With `mark_as_finished` the query stays, for the sake of its value matrix.
   void Pop(bool mark_as_finished = false);
-  /// Takes the innermost query away, for `PushBack` to return it.
-  std::unique_ptr<Item> PopTemporary();
-  void PushBack(std::unique_ptr<Item> item);
 
   /// An empty name is the innermost query, "^" the one around it, "^^" the next. Null for none.
   Item* FindQuery(std::u16string_view name) const;

@@ -107,6 +107,11 @@ void KXReportSetHighlightRules(TCustomKanthex& document, bool value) {
   FindOrAdd(document.GetDocObjects()).HighlightRules = value;
 }
 
+TStrings* KXReportGetScript(TCustomKanthex& document, TKXReportScript script) {
+  TKXReportDocObject* object = GetKXReportDocObject(document, false);
+  return object ? &object->GetScript(script) : nullptr;
+}
+
 const TStrings* KXReportGetScript(const TCustomKanthex& document, TKXReportScript script) {
   const TKXReportDocObject* object = Find(document);
   return object ? &object->GetScript(script) : nullptr;

@@ -36,7 +36,8 @@ void KXReportSetPageBreaksBetweenCopies(TCustomKanthex& document, bool value,
 bool KXReportGetHighlightRules(const TCustomKanthex& document);
 void KXReportSetHighlightRules(TCustomKanthex& document, bool value);
 
-/// Null when the document has no object.
+/// Null when the document has no object. Changes made through the list cannot be undone.
+TStrings* KXReportGetScript(TCustomKanthex& document, TKXReportScript script);
 const TStrings* KXReportGetScript(const TCustomKanthex& document, TKXReportScript script);
 /// Null clears the script.
 void KXReportSetScript(TCustomKanthex& document, TKXReportScript script, const TStrings* value,

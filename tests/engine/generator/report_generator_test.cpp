@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QThread>
 
 #include "quillmark/platform/controls/document_editor.h"
 #include "tests/engine/generator/field_cases.h"
@@ -42,9 +43,16 @@ TEST(Generator, LeavesAnEditorNothingToUndo) {
   TCustomKanthexEdit editor;
   editor.SetUndoLimit(5);
   KXReportSetPageBreaksBetweenCopies(editor, true, true);
-  EXPECT_TRUE(TKXReportGenerator().Execute(editor));
+  editor.KXData().AddNL(u"{X}");
+  TKXReportGenerator generator;
+  std::vector<int> limits;
+  generator.OnError = [&](auto&, auto code, auto&&...) {
+    limits.push_back(editor.UndoLimit());
+    if (code != kxrgeInternalError) throw EKanthexError("Enough");
+  };
+  EXPECT_FALSE(generator.Execute(editor));
   EXPECT_FALSE(editor.Undo());
-  EXPECT_EQ(editor.UndoLimit(), 5);
+  EXPECT_EQ(limits, (std::vector{TKXUndoList::kUnlimited, 5}));
 }
 
 class GeneratorRun : public testing::Test, public TSampleReport {
@@ -126,6 +134,9 @@ TEST_F(GeneratorRun, InAThreadEndsThroughAQtEventLoop) {
   int argc = 0;
   std::optional<QCoreApplication> application;
   if (!QCoreApplication::instance()) application.emplace(argc, nullptr);
+  if (QCoreApplication::instance()->thread() != QThread::currentThread()) {
+    GTEST_SKIP() << "An earlier test has made the application object in a thread of its own";
+  }
   Generator.OnGenerated = [](auto&, bool result) { QCoreApplication::exit(result ? 7 : 1); };
   AddText(u"{Name}{)}");
   EXPECT_TRUE(Generator.Execute(Document, true));

@@ -58,7 +58,7 @@ bool TKXCrossTabStep::TakeColumns(TKXColumnTreeResult result) {
 TKXGeneratedRows TKXCrossTabStep::ApplyRule(TKXRowGenerationRule& rule, const TKXDataQuery& query,
                                             int row) {
   const auto matrix = std::make_shared<TKXCrossTabValues>();
-  run_.Session.Top().CrossTabValues = matrix;
+  run_.Session.Top().CrossTabValuesIfc = matrix;
   if (rule.AllowSummaryRows) matrices_.push_back(matrix);
   return ApplyCrossTabRule(filler_, *layout_, rule, query, row, *matrix);
 }
