@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "quillmark/platform/graphics/canvas.h"
+#include "quillmark/platform/graphics/gui_application.h"
 #include "quillmark/platform/graphics/picture_decoder.h"
 #include "quillmark/platform/graphics/quiet_qt.h"
 #include "quillmark/platform/runtime/exceptions.h"
@@ -15,6 +16,7 @@ constexpr int kStandardDotsPerMeter = 3780;
 
 /// Empty when the image is null.
 std::string EncodePng(const QImage& image) {
+  const TImageWork work;
   const TQuietQt quiet;
   QBuffer buffer;
   return image.save(&buffer, "png") ? buffer.data().toStdString() : std::string();
@@ -28,6 +30,7 @@ struct TBitmap::Pixels {
 
 TBitmap::TBitmap(int width, int height, TAlphaColor fill) : pixels_(std::make_unique<Pixels>()) {
   if (!IsAllowedPictureSize(width, height)) return;
+  const TImageWork work;
   QImage& image = pixels_->Image;
   image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   image.setDotsPerMeterX(kStandardDotsPerMeter);
@@ -36,6 +39,7 @@ TBitmap::TBitmap(int width, int height, TAlphaColor fill) : pixels_(std::make_un
 }
 
 TBitmap::TBitmap(const TKXGraphicFM& picture) : pixels_(std::make_unique<Pixels>()) {
+  const TImageWork work;
   pixels_->Image = DecodePicture(picture).convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -55,6 +59,7 @@ TAlphaColor TBitmap::Pixel(int x, int y) const {
 
 void TBitmap::Paint(const std::function<void(TCanvas&)>& draw) {
   if (IsEmpty()) return;
+  const TImageWork work;
   QPainter painter(&pixels_->Image);
   TCanvas canvas(painter);
   draw(canvas);

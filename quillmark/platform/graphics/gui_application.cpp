@@ -3,6 +3,7 @@
 #include <clocale>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <tuple>
 
@@ -14,6 +15,10 @@
 
 namespace quillmark {
 namespace {
+
+// A thread shares the mutex once, however deeply its scopes nest.
+std::shared_mutex application_mutex;
+thread_local int image_work_in_thread = 0;
 
 void CreateOffscreenApplication() {
   // Qt keeps references to the arguments. Naming a theme keeps it from loading the desktop's,
@@ -31,10 +36,22 @@ void CreateOffscreenApplication() {
 
 }  // namespace
 
+TImageWork::TImageWork() {
+  if (image_work_in_thread++ == 0) application_mutex.lock_shared();
+}
+
+TImageWork::~TImageWork() {
+  if (--image_work_in_thread == 0) application_mutex.unlock_shared();
+}
+
 void EnsureGuiApplication() {
-  static std::mutex mutex;
-  const std::scoped_lock lock(mutex);
-  if (!QCoreApplication::instance()) CreateOffscreenApplication();
+  const TImageWork work;
+  if (!QCoreApplication::instance()) {
+    application_mutex.unlock_shared();
+    const TScopeExit share_again([] { application_mutex.lock_shared(); });
+    const std::scoped_lock lock(application_mutex);
+    if (!QCoreApplication::instance()) CreateOffscreenApplication();
+  }
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     throw EKanthexError(
         "Text cannot be laid out under a QCoreApplication: create a QGuiApplication, or none");

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QLibrary>
 
+#include "quillmark/platform/graphics/gui_application.h"
 #include "quillmark/platform/graphics/quiet_qt.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/scope_exit.h"
@@ -50,6 +51,7 @@ std::int64_t PixelsOf(const TKXGraphicFM& picture) {
 
 QImage DecodePicture(const TKXGraphicFM& picture) {
   if (picture.IsEmpty() || picture.Type() == kxgtMetafile) return {};
+  const TImageWork work;
   const TQuietQt quiet;
   QByteArray bytes = QByteArray::fromRawData(picture.Bytes().data(), std::ssize(picture.Bytes()));
   QBuffer buffer(&bytes);
