@@ -4,6 +4,7 @@
 
 #include "quillmark/engine/expression/operations.h"
 #include "quillmark/platform/runtime/exceptions.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {
@@ -25,6 +26,14 @@ TOutcome Calculate(TKXParserItemType type, const TOperands& operands) {
   }
 }
 
+/// One check serves literals, data and results: no operation sees or yields a non-finite value, and
+/// texts cannot pile up. `characters` counts those of the evaluation so far.
+TKXReportEvaluatorErrorCode CheckValue(const Variant& value, std::size_t& characters) {
+  if (value.IsFloat()) return std::isfinite(value.ToDouble()) ? kxreeOK : kxreeNumOverflow;
+  if (value.IsString()) characters += value.Text().size();
+  return characters <= kMaxExpressionCharacters ? kxreeOK : kxreeArgumentOutOfRange;
+}
+
 }  // namespace
 
 TKXEvaluation TKXExpressionEvaluator::Execute(const TKXExpressionItemList& expression) {
@@ -42,14 +51,11 @@ TKXEvaluation TKXExpressionEvaluator::Execute(const TKXExpressionItemList& expre
 
 void TKXExpressionEvaluator::Run(const TKXExpressionItemList& expression, TValueStack& stack,
                                  TKXEvaluation& result) {
+  std::size_t characters = 0;
   for (const TKXExpressionItem& item : expression) {
     if (item.Type == kxpitArgSep) continue;
     result.ErrorCode = Step(item, stack, result);
-    // One check serves literals, data and results: no operation sees or yields a non-finite value.
-    if (result.ErrorCode == kxreeOK && stack.back().IsFloat() &&
-        !std::isfinite(stack.back().ToDouble())) {
-      result.ErrorCode = kxreeNumOverflow;
-    }
+    if (result.ErrorCode == kxreeOK) result.ErrorCode = CheckValue(stack.back(), characters);
     if (result.ErrorCode != kxreeOK) {
       result.ErrorIndex = static_cast<int>(&item - expression.data());
       return;

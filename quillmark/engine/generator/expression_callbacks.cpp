@@ -172,6 +172,9 @@ bool TKXExpressionCallbacks::JoinRecords(const TKXDataQuery& query,
   const auto append_record = [&](int rec_no) {
     if (rec_no > 0) result += separator;
     if (!ProcessString(run_, record_template, result)) return false;
+    if (result.size() > kMaxExpressionCharacters) {
+      throw EKanthexError("The result of the query function is too long");
+    }
     run_.FireProcessRecord(query.Text, nullptr, nullptr);
     return true;
   };

@@ -1,9 +1,12 @@
 #include "quillmark/engine/model/report_table.h"
 
+#include <algorithm>
+
 #include "quillmark/engine/model/highlights.h"
 #include "quillmark/engine/model/report_doc_object.h"
 #include "quillmark/engine/model/report_table_formatting.h"
 #include "quillmark/platform/document/root_data.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {
@@ -85,11 +88,16 @@ std::optional<TKXCellBackgroundImage> TKXReportTableItemInfo::GetSecondCellBackg
   const TKXReportTableCellData& cell = Cell(row, col);
   const TKXReportCustomValueVisualizer* visualizer = cell.GetVisualizer();
   if (!visualizer) return std::nullopt;
+  const TSizeF room = TKXReportTableItemFormattingInfo::Of(formatting).SizeFor(*visualizer);
+  const TSizeF size = visualizer->GetContentSize(room, cell.GetStyle(), kStandardPixelsPerInch);
+  if (size.Width > kMaxExportSize || size.Height > kMaxExportSize) return std::nullopt;
   const TBitmap bitmap =
-      visualizer->MakeBitmap(TKXReportTableItemFormattingInfo::Of(formatting).SizeFor(*visualizer),
-                             cell.Value(), cell.GetStyle(), kStandardPixelsPerInch);
+      visualizer->MakeBitmap(room, cell.Value(), cell.GetStyle(), kStandardPixelsPerInch);
   if (bitmap.IsEmpty()) return std::nullopt;
-  return TKXCellBackgroundImage{bitmap.ToPicture(), visualizer->HAlign, visualizer->VAlign};
+  // A visualizer keeps whatever ordinals a file gives it.
+  return TKXCellBackgroundImage{bitmap.ToPicture(),
+                                std::clamp(visualizer->HAlign, kxchLeft, kxchRight),
+                                std::clamp(visualizer->VAlign, kxcvTop, kxcvBottom)};
 }
 
 bool TKXReportTableItemInfo::BeginDraw(bool plain) const {

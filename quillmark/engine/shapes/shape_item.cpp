@@ -1,10 +1,12 @@
 #include "quillmark/engine/shapes/shape_item.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "quillmark/engine/shapes/embed_square.h"
 #include "quillmark/platform/document/styles/style_sheet.h"
 #include "quillmark/platform/graphics/canvas.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark {
@@ -32,13 +34,17 @@ void TKXShapeItemInfo::DoPaint(const TKXPaintContext& context, const TRectF& rec
              style.ToPixels(LineWidth, resolution.Y()), context.ColorMode);
 }
 
+TSizeF TKXShapeItemInfo::GetBitmapSize(const TKXStyle& style, TKXResolution resolution) const {
+  const TSizeF image = GetImageSize(style, resolution);
+  const float spacing = style.ToPixels(Spacing, resolution.PixelsPerInch);
+  return {std::rint(image.Width + 2 * spacing), std::rint(image.Height + 2 * spacing)};
+}
+
 TBitmap TKXShapeItemInfo::GetBitmap(const TKXStyle& style, TAlphaColor back_color,
                                     int pixels_per_inch) const {
   const TKXResolution resolution = {static_cast<float>(pixels_per_inch)};
-  const TSizeF image = GetImageSize(style, resolution);
-  const float spacing = style.ToPixels(Spacing, resolution.PixelsPerInch);
-  TBitmap bitmap(RoundToInt(image.Width + 2 * spacing), RoundToInt(image.Height + 2 * spacing),
-                 back_color);
+  const TSizeF size = GetBitmapSize(style, resolution);
+  TBitmap bitmap(RoundToInt(size.Width), RoundToInt(size.Height), back_color);
   const TRectF whole = {0, 0, static_cast<float>(bitmap.Width()),
                         static_cast<float>(bitmap.Height())};
   bitmap.Paint([&](TCanvas& canvas) { DoPaint({canvas, style, resolution}, whole); });
@@ -47,9 +53,11 @@ TBitmap TKXShapeItemInfo::GetBitmap(const TKXStyle& style, TAlphaColor back_colo
 
 TKXExportPicture TKXShapeItemInfo::GetExportPicture(const TKXStyle& style,
                                                     TAlphaColor back_color) const {
-  const TBitmap bitmap = GetBitmap(style, back_color, kStandardPixelsPerInch);
-  return {bitmap.ToPicture(),
-          {static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())}};
+  const TSizeF size = GetBitmapSize(style, {kStandardPixelsPerInch});
+  const float scale = kMaxExportSize / std::max({size.Width, size.Height, kMaxExportSize});
+  const auto pixels_per_inch = static_cast<int>(kStandardPixelsPerInch * scale);
+  if (pixels_per_inch == 0 || size.Width <= 0 || size.Height <= 0) return {};
+  return {GetBitmap(style, back_color, pixels_per_inch).ToPicture(), size};
 }
 
 std::unique_ptr<TCustomKXItemInfo> TKXShapeItemInfo::Clone() const {

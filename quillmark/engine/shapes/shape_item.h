@@ -61,6 +61,8 @@ class TKXShapeItemInfo final : public TKXRectItemInfo, public TKXShapeLook {
 
   void PaintContent(const TKXPaintContext& context, const TRectF& rect) const override;
   void DoPaint(const TKXPaintContext& context, const TRectF& rect) const;
+  /// In whole pixels.
+  TSizeF GetBitmapSize(const TKXStyle& style, TKXResolution resolution) const;
 };
 
 }  // namespace quillmark

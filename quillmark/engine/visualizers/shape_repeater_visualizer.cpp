@@ -10,7 +10,9 @@
 namespace quillmark {
 
 bool TKXReportShapeRepeaterVisualizer::HasGrid() const {
-  return RowCount > 0 && ColCount > 0 && RowCount <= kMaxVisualizerParts / ColCount;
+  const int points = std::clamp(ShapeProperties.PointCount(), 1, kMaxShapePoints);
+  const int most_shapes = std::min(kMaxVisualizerParts, kMaxRepeaterPoints / points);
+  return RowCount > 0 && ColCount > 0 && RowCount <= most_shapes / ColCount;
 }
 
 TKXReportShapeRepeaterVisualizer::TGrid TKXReportShapeRepeaterVisualizer::LayOut(

@@ -28,6 +28,10 @@ std::optional<TKXGraphicFM> TKXGraphicFM::Load(std::string bytes) {
   if (!type) return std::nullopt;
   const auto [width, height] = ReadPictureSize(bytes, *type);
   if (!IsAllowedPictureSize(width, height)) return std::nullopt;
+  // A few bytes of GIF can claim a vast, blank screen. Metafiles are never decoded.
+  if (*type != kxgtMetafile && width * height > kMaxPixelsPerByte * std::ssize(bytes)) {
+    return std::nullopt;
+  }
 
   TKXGraphicFM picture;
   picture.bytes_ = std::make_shared<const std::string>(std::move(bytes));

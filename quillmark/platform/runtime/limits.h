@@ -87,6 +87,8 @@ inline constexpr std::size_t kMaxPdfLinkLength = 2'048;
 
 /// Width times height of a picture or a bitmap; 256 MB once decoded.
 inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;
+/// Pixels for each byte of a picture's file; twice what a blank PNG can reach.
+inline constexpr std::int64_t kMaxPixelsPerByte = 16'384;
 /// The decoded pictures that one canvas keeps for reuse, and their pixels.
 inline constexpr std::size_t kMaxCachedPictures = 4'096;
 inline constexpr std::int64_t kMaxCachedPicturePixels = 64'000'000;
@@ -103,7 +105,9 @@ inline constexpr int kMaxFunctionArguments = 9;
 /// Function calls within function calls. Plain brackets nest without limit.
 inline constexpr int kMaxNestedFunctionCalls = 10;
 /// Characters in the result of `repeat`.
-inline constexpr std::int64_t kMaxRepeatLength = 10'000'000;
+inline constexpr std::int64_t kMaxRepeatLength = 1'000'000;
+/// Characters in all the texts that one evaluation reads and makes, and in the result of `query`.
+inline constexpr std::size_t kMaxExpressionCharacters = 50'000'000;
 
 // Data
 
@@ -130,7 +134,12 @@ inline constexpr int kMaxShapePoints = 1'000;
 inline constexpr float kMaxShapeLineWidth = 1'000;
 /// Shapes in the grid of a shape repeater, or parts of a signal-strength visualizer.
 inline constexpr int kMaxVisualizerParts = 10'000;
+/// The shapes of a shape repeater times the corners, star points or teeth of each.
+inline constexpr int kMaxRepeaterPoints = 50'000;
+/// Pixels in either side of the picture that stands for a shape or a visualizer in HTML, RTF and
+/// DocX. A larger shape is drawn at a lower resolution, and a larger visualizer is left out.
+inline constexpr float kMaxExportSize = 2'000;
 /// Width and height in pixels of the picture of a `star` field.
-inline constexpr int kMaxStarSize = 4'096;
+inline constexpr int kMaxStarSize = 1'024;
 
 }  // namespace quillmark

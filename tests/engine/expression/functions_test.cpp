@@ -137,5 +137,11 @@ TEST(Functions, ReadingDates) {
   });
 }
 
+TEST(Functions, TheTextsOfOneEvaluationAreLimitedTogether) {
+  TKXUnicodeString growing = u"repeat(1, 1000000)";
+  for (int i = 0; i < 60; ++i) growing += u" + 1";
+  ExpectResults({{growing, kxreeArgumentOutOfRange}});
+}
+
 }  // namespace
 }  // namespace quillmark

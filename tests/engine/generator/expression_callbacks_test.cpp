@@ -1,4 +1,5 @@
 #include "quillmark/engine/expression/calculator.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "tests/engine/generator/field_cases.h"
 
 namespace quillmark {
@@ -54,6 +55,14 @@ TEST(QueryFunction, ThatReachesItselfEndsTheRun) {
   EXPECT_FALSE(report.Generate());
   EXPECT_EQ(report.ErrorCodes(), TErrorCodes{kxrgeInternalError});
   EXPECT_EQ(report.Text(), "ab");
+}
+
+TEST(QueryFunction, WithTooLongAResultEndsTheRun) {
+  TSampleReport report;
+  report.Generator.Variables = {u"s=" + TKXUnicodeString(kMaxExpressionCharacters / 3, u'-')};
+  report.AddText(u"{=query(\"calendar:week\",\"\",%s)}");
+  EXPECT_FALSE(report.Generate());
+  EXPECT_EQ(report.ErrorCodes(), TErrorCodes{kxrgeInternalError});
 }
 
 TEST(QueryFunction, ReportsMissingRecords) {

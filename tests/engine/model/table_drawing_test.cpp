@@ -1,6 +1,7 @@
 #include "quillmark/engine/model/report_doc_object.h"
 #include "quillmark/engine/model/report_table_formatting.h"
 #include "quillmark/engine/visualizers/bar_visualizer.h"
+#include "quillmark/engine/visualizers/shape_repeater_visualizer.h"
 #include "tests/support/recording_graphics.h"
 #include "tests/support/table_report.h"
 
@@ -74,6 +75,12 @@ TEST_F(TableDrawing, HtmlGetsAPictureOfTheVisualizer) {
   EXPECT_EQ(image->Picture.Width(), bar.GetContentSize({100, 40}, Document.Style(), 96).Width);
   EXPECT_EQ(image->VAlign, kxcvBottom);
   EXPECT_FALSE(Table.GetSecondCellBackgroundImage(2, 0, formatting_));
+
+  auto& vast = Table.BackgroundVisualizers.Add<TKXReportShapeRepeaterVisualizer>();
+  vast.Spacing = 1000;
+  Table.Cell(1, 0).SetVisualizerId(vast.GetId());
+  Table.AfterFormatting(formatting_);
+  EXPECT_FALSE(Table.GetSecondCellBackgroundImage(1, 0, formatting_));
 }
 
 TEST_F(TableDrawing, HighlightsShowOnlyInATemplateThatAsksForThem) {

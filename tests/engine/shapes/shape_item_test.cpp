@@ -87,6 +87,11 @@ TEST_F(ShapeItem, ExportsAPictureThatTheShapeFills) {
   EXPECT_EQ(pixels.Pixel(0, 0), kWhite);
   EXPECT_EQ(pixels.Pixel(8, 26), item_.Color);
 
+  item_.Width = 7'996;
+  const TKXExportPicture large = item_.GetExportPicture(style_, kWhite);
+  EXPECT_EQ(large.Size, (TSizeF{8'000, 52}));
+  EXPECT_NEAR(large.Picture.Width(), 2'000, 1);
+
   item_.Width = item_.Height = 2'000'000'000;
   EXPECT_TRUE(item_.GetExportPicture(style_, kWhite).Picture.IsEmpty());
 }

@@ -322,6 +322,9 @@ TEST_F(Repeater, NeedsAGridWithinTheLimit) {
     EXPECT_EQ(Drawn(50), "");
     EXPECT_EQ(ContentSize({100, 20}), TSizeF{});
   }
+  visualizer_.RowCount = visualizer_.ColCount = 10;
+  visualizer_.ShapeProperties.SetPointCount(1000);
+  EXPECT_EQ(ContentSize({100, 20}), TSizeF{});
 }
 
 using Pie = Drawing<TKXReportPieVisualizer, 100, 40>;

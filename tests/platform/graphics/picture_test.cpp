@@ -86,6 +86,8 @@ TEST(Picture, TextIsNoPicture) {
 
 TEST(Picture, SizesAreLimited) {
   EXPECT_FALSE(TKXGraphicFM::Load(Gif(60'000, 60'000)));
+  EXPECT_FALSE(TKXGraphicFM::Load(Gif(5'000, 5'000)));  // Too many for so short a file.
+  EXPECT_TRUE(TKXGraphicFM::Load(Gif(500, 500)));
   EXPECT_FALSE(TKXGraphicFM::Load(Gif(0, 5)));
   EXPECT_TRUE(TBitmap(INT32_MAX, INT32_MAX).IsEmpty());
   EXPECT_TRUE(TBitmap(-1, -1).ToPicture().IsEmpty());
