@@ -71,9 +71,9 @@ class TKXCrossTabRows {
     if (lost_position_) return row_count;
     if (!ShowProgress(kxrpsApplying, 100)) return {};
     if (row_count == 0) filler_.Table.DeleteRows(first_row_, rule_.RowCount);
-    if (!ShowProgress(kxrpsFinished, progress_.Percent())) return {};
+    const bool goes_on = ShowProgress(kxrpsFinished, progress_.Percent());
     run_.FireRuleFinished(query_.Text, rule_, first_row_, row_count);
-    return row_count;
+    return goes_on ? TKXGeneratedRows(row_count) : std::nullopt;
   }
 
  private:

@@ -24,19 +24,22 @@ bool TKXCrossTabStep::Prepare(bool first_rule_is_valid) {
 
 bool TKXCrossTabStep::InsertColumns(const TKXDataQuery& first_query) {
   if (!cross_tab_.HasLevels()) return true;
-  TKXReportTableItemInfo& table = filler_.Table;
-  if (cross_tab_.IsAutomatic()) {
-    failed_ = first_query.Processor->GetRecordCount() <= 0;
-    if (failed_) return true;
-    const bool proceed = TakeColumns(BuildAutomaticColumns(run_, table, first_query));
-    if (failed_ && proceed) {
-      const int span = table.Cell(cross_tab_.FirstRow, cross_tab_.Column).ColSpan();
-      table.DeleteCols(cross_tab_.Column, span);
-    }
-    if (failed_) return proceed;
-  }
+  if (cross_tab_.IsAutomatic() && !CollectColumns(first_query)) return false;
+  if (failed_) return true;
   layout_.emplace(cross_tab_, *tree_);
   return InsertCrossTabColumns(filler_, *tree_);
+}
+
+bool TKXCrossTabStep::CollectColumns(const TKXDataQuery& first_query) {
+  failed_ = first_query.Processor->GetRecordCount() <= 0;
+  if (failed_) return true;
+  TKXReportTableItemInfo& table = filler_.Table;
+  if (!TakeColumns(BuildAutomaticColumns(run_, table, first_query))) return false;
+  if (failed_) {
+    const int span = table.Cell(cross_tab_.FirstRow, cross_tab_.Column).ColSpan();
+    table.DeleteCols(cross_tab_.Column, span);
+  }
+  return true;
 }
 
 void TKXCrossTabStep::FailUnlessInserted() { failed_ = cross_tab_.HasLevels() && !HasColumns(); }

@@ -32,6 +32,8 @@ class TKXCrossTabStep {
   bool ProcessStaticRow(int row);
 
  private:
+  /// From the records. Those that give no columns cost the table the template's columns as well.
+  bool CollectColumns(const TKXDataQuery& first_query);
   bool Fail(TKXReportGeneratorError code);
   bool TakeColumns(TKXColumnTreeResult result);
   bool ProcessSummaryRow(int row);

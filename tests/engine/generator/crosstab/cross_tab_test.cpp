@@ -203,6 +203,24 @@ TEST(CrossTab, EmptyCellsCountAsZeroOnAColorScale) {
   EXPECT_EQ(report.Table.Cell(2, 1).Color, scale.AlphaColorEnd);
 }
 
+TEST(CrossTab, TellsOfEachRecordThenOfEachRowAndOfItsEndEvenWhenStoppedThere) {
+  TSalesReport report(kOneLevel, {u"q"});
+  std::string log;
+  report.Generator.OnDataQueryProgress = [&](auto&, auto* rule, auto*, auto step, int, int percent,
+                                             bool& proceed) {
+    log += (rule ? "EAF" : "eaf")[step] + std::to_string(percent) + ' ';
+    proceed = step != kxrpsFinished;
+  };
+  report.Generator.OnProcessRecord = [&](auto&, auto, auto*, auto*, auto&, int rec_no, auto&) {
+    log += '#' + std::to_string(rec_no) + ' ';
+  };
+  report.Generator.OnRuleFinished = [&](auto&, auto, auto&, auto&, int first, int count, auto&) {
+    log += std::to_string(first) + '+' + std::to_string(count);
+  };
+  EXPECT_FALSE(report.Generate());
+  EXPECT_EQ(log, "E0 A0 #0 #1 a0 #2 a16 #3 a33 #0 a50 #1 a66 A100 F83 1+2");
+}
+
 TEST(CrossTab, ThatFailsLosesTheRowsOfItsRules) {
   const auto use_range = [](TSalesReport& report, int max) {
     report.CrossTab.ColumnGenerationType = kxcgtRange;
