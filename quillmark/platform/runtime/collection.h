@@ -90,8 +90,10 @@ class TOwnedCollection : public Base {
     return static_cast<T&>(this->Adopt(std::move(item)));
   }
 
-  Item& operator[](int index) { return static_cast<Item&>(this->ItemAt(index)); }
-  const Item& operator[](int index) const { return static_cast<Item&>(this->ItemAt(index)); }
+  Item& Items(int index) { return static_cast<Item&>(this->ItemAt(index)); }
+  const Item& Items(int index) const { return static_cast<Item&>(this->ItemAt(index)); }
+  Item& operator[](int index) { return Items(index); }
+  const Item& operator[](int index) const { return Items(index); }
   Iterator<Item> begin() { return {this, 0}; }
   Iterator<Item> end() { return {this, this->Count()}; }
   Iterator<const Item> begin() const { return {this, 0}; }
