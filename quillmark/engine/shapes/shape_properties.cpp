@@ -31,9 +31,9 @@ void TKXReportShapeProperties::DefineProperties(TFiler& filer) {
   if (filer.IsLoading()) SetFigure(figure);
 }
 
-bool DefineAngle(TFiler& filer, std::string_view name, double& angle) {
+void DefineAngle(TFiler& filer, std::string_view name, double& angle) {
   constexpr double kNegligibleAngle = 1e-8;
-  return filer.Property(name, angle, std::abs(angle) > kNegligibleAngle ? 0 : angle);
+  filer.Property(name, angle, std::abs(angle) > kNegligibleAngle ? 0 : angle);
 }
 
 }  // namespace quillmark

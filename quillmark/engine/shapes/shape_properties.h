@@ -82,7 +82,7 @@ class TKXReportShapeProperties : public TPersistent {
   TKXShapeFigure figure_;
 };
 
-/// Lists an angle in degrees that is stored unless it is all but 0. Returns whether it was loaded.
-bool DefineAngle(TFiler& filer, std::string_view name, double& angle);
+/// Lists an angle in degrees that is stored unless it is all but 0.
+void DefineAngle(TFiler& filer, std::string_view name, double& angle);
 
 }  // namespace quillmark

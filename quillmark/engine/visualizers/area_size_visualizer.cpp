@@ -9,9 +9,8 @@
 namespace quillmark {
 
 void TKXReportAreaSizeVisualizer::Draw(const TKXVisualizerDrawing& drawing) const {
-  const TSizeF smallest = drawing.Fit(drawing.ToPixels(std::max(MinSize, 0)), 0);
-  TSizeF largest = drawing.Fit(drawing.Room(), LargestSize());
-  if (largest.Width < smallest.Width || largest.Height < smallest.Height) largest = smallest;
+  const TSizeF smallest = SmallestBox(drawing);
+  const TSizeF largest = LargestBox(drawing);
 
   // Circle or square, the area is in proportion to that of the box around it.
   const double least = double{smallest.Width} * smallest.Height;
@@ -35,8 +34,14 @@ void TKXReportAreaSizeVisualizer::Draw(const TKXVisualizerDrawing& drawing) cons
   }
 }
 
-TKXStyleLength TKXReportAreaSizeVisualizer::LargestSize() const {
-  return MaxSize > 0 ? std::max(MinSize, MaxSize) : 0;
+TSizeF TKXReportAreaSizeVisualizer::SmallestBox(const TKXVisualizerMetrics& metrics) const {
+  return metrics.Fit(metrics.ToPixels(std::max(MinSize, 0)), 0);
+}
+
+TSizeF TKXReportAreaSizeVisualizer::LargestBox(const TKXVisualizerMetrics& metrics) const {
+  const TSizeF smallest = SmallestBox(metrics);
+  const TSizeF fitting = metrics.Fit(metrics.Room(), MaxSize);
+  return fitting.Width < smallest.Width || fitting.Height < smallest.Height ? smallest : fitting;
 }
 
 // Shapes of every size are centered in this region, so that those of a column share an axis.
@@ -51,8 +56,7 @@ TRectF TKXReportAreaSizeVisualizer::GetAreaAlignRect(const TKXVisualizerDrawing&
 }
 
 TSizeF TKXReportAreaSizeVisualizer::Measure(const TKXVisualizerMetrics& metrics) const {
-  const float side = std::max(metrics.SquareSide(), metrics.ToPixels(MinSize).Width);
-  return metrics.LimitContent(metrics.WithMargins({side, side}), LargestSize());
+  return metrics.WithMargins(LargestBox(metrics));
 }
 
 void TKXReportAreaSizeVisualizer::DefineProperties(TFiler& filer) {

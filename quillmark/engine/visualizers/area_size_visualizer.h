@@ -22,7 +22,8 @@ class TKXReportAreaSizeVisualizer final : public TKXReportCustomValueVisualizer 
   std::vector<TKXStyleLength*> OwnLengths() override { return {&MinSize, &MaxSize}; }
   bool ZeroNegativeMin() const override { return true; }
 
-  TKXStyleLength LargestSize() const;
+  TSizeF SmallestBox(const TKXVisualizerMetrics& metrics) const;
+  TSizeF LargestBox(const TKXVisualizerMetrics& metrics) const;
   TRectF GetAreaAlignRect(const TKXVisualizerDrawing& drawing, TSizeF largest) const;
 };
 

@@ -94,8 +94,8 @@ void TKXReportGaugeVisualizer::DrawOutline(TKXGraphicInterface& graphics, const 
 }
 
 TSizeF TKXReportGaugeVisualizer::Measure(const TKXVisualizerMetrics& metrics) const {
-  const float diameter = metrics.SquareSide();
-  return metrics.LimitContent(metrics.WithMargins({diameter, diameter / 2 + 1}), MaxSize);
+  const TSizeF disc = metrics.Fit(metrics.Room(), 0);
+  return metrics.WithMargins(metrics.Limit({disc.Width, disc.Height / 2 + 1}, MaxSize));
 }
 
 void TKXReportGaugeVisualizer::DefineProperties(TFiler& filer) {

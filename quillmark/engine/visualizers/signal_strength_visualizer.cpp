@@ -14,6 +14,7 @@ namespace {
 void DrawWedgePart(TKXGraphicInterface& graphics, TRectF whole, TRectF part, bool first) {
   const float inset = graphics.GetPen().Width / 2;
   whole = whole.Inset(inset, inset);
+  if (!whole.HasArea()) return;
   part = graphics.SnapRectToPixels(part).Inset(inset, inset);
   const auto on_diagonal = [&](float x) {
     return TPointF{x, part.Bottom - whole.Height() * (x - whole.Left) / whole.Width()};

@@ -41,13 +41,11 @@ bool TKXReportCustomValueVisualizerBase::IsIdTaken(TKXValueVisualizerId id) cons
 }
 
 void TKXReportCustomValueVisualizerBase::ProcessValue(const Variant& value) {
-  if (VarIsClearOrNull(value) || (value.IsFloat() && !std::isfinite(value.ToDouble()))) return;
-  if (AutoMinValue && (VarIsClearOrNull(MinValue) || std::is_gt(VarCompare(MinValue, value)))) {
-    MinValue = value;
-  }
-  if (AutoMaxValue && (VarIsClearOrNull(MaxValue) || std::is_lt(VarCompare(MaxValue, value)))) {
-    MaxValue = value;
-  }
+  if (VarIsClearOrNull(value)) return;
+  const double number = GetFloat(value);
+  if (!std::isfinite(number)) return;
+  if (AutoMinValue && (VarIsClearOrNull(MinValue) || number < GetFloat(MinValue))) MinValue = value;
+  if (AutoMaxValue && (VarIsClearOrNull(MaxValue) || number > GetFloat(MaxValue))) MaxValue = value;
 }
 
 double TKXReportCustomValueVisualizerBase::GetFloat(const Variant& value) {

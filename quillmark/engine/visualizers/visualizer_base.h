@@ -32,6 +32,7 @@ class TKXReportCustomValueVisualizerBase : public TCollectionItem {
   void AssignIdFrom(const TKXReportCustomValueVisualizerBase& source) { id_ = source.GetId(); }
 
   /// Widens the automatic ends of the range to include the value, if it has one and is finite.
+  /// Values are ordered as `GetFloat` reads them, so the text "9" lies below "10".
   void ProcessValue(const Variant& value);
 
   /// A value that is not Null, as a number. A text that is no number gives 0.

@@ -24,25 +24,18 @@ TSizeF TKXVisualizerMetrics::Room() const {
           std::max(min_cell_size_.Height - 2 * margins_.Height, 1.0F)};
 }
 
-TSizeF TKXVisualizerMetrics::Fit(TSizeF room, TKXStyleLength max_size, int scale_x) const {
-  if (max_size > 0) {
-    const TSizeF limit = ToPixels(max_size);
-    room = {std::min(room.Width, limit.Width), std::min(room.Height, limit.Height)};
-  }
-  return EmbedSquare(room, scale_x, resolution_);
+TSizeF TKXVisualizerMetrics::Limit(TSizeF size, TKXStyleLength max_size) const {
+  if (max_size <= 0) return size;
+  const TSizeF limit = ToPixels(max_size);
+  return {std::min(size.Width, limit.Width), std::min(size.Height, limit.Height)};
 }
 
-float TKXVisualizerMetrics::SquareSide() const { return std::min(Room().Width, Room().Height); }
+TSizeF TKXVisualizerMetrics::Fit(TSizeF room, TKXStyleLength max_size, int scale_x) const {
+  return EmbedSquare(Limit(room, max_size), scale_x, resolution_);
+}
 
 TSizeF TKXVisualizerMetrics::WithMargins(TSizeF drawing) const {
   return {drawing.Width + 2 * margins_.Width, drawing.Height + 2 * margins_.Height};
-}
-
-TSizeF TKXVisualizerMetrics::LimitContent(TSizeF size, TKXStyleLength max_size) const {
-  if (max_size <= 0) return size;
-  const TSizeF limit = ToPixels(max_size);
-  return {std::min(size.Width, limit.Width + 2 * margins_.Width),
-          std::min(size.Height, limit.Height + 2 * margins_.Height)};
 }
 
 }  // namespace quillmark

@@ -19,16 +19,14 @@ class TKXVisualizerMetrics {
 
   /// The smallest cell less the margins, at least a pixel each way.
   TSizeF Room() const;
+  /// `size` with no side longer than a positive `max_size`.
+  TSizeF Limit(TSizeF size, TKXStyleLength max_size) const;
   /// The largest box within `room` that is `scale_x` percent as wide as high, and no side of which
   /// exceeds a positive `max_size`.
   TSizeF Fit(TSizeF room, TKXStyleLength max_size, int scale_x = 100) const;
 
-  /// The side of the largest square within `Room`.
-  float SquareSide() const;
   /// The size of a picture that holds a drawing of that size and the margins around it.
   TSizeF WithMargins(TSizeF drawing) const;
-  /// `size`, cut down to a positive `max_size` with the margins around it.
-  TSizeF LimitContent(TSizeF size, TKXStyleLength max_size) const;
 
  private:
   const TKXStyle& style_;

@@ -367,6 +367,9 @@ TEST_F(Signal, SlicesATriangleIntoWedges) {
 }
 
 TEST_F(Signal, NeedsRoomForEachPart) {
+  visualizer_.PartsCount = visualizer_.MaxSize = 1;  // All of it is outline.
+  EXPECT_EQ(Drawn(100), "");
+  visualizer_.MaxSize = 0;
   visualizer_.PartsCount = 50;
   EXPECT_EQ(Drawn(50), "");
   visualizer_.PartsCount = std::numeric_limits<int>::max();

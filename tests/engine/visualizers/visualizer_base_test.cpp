@@ -18,6 +18,12 @@ TEST(VisualizerRange, FollowsTheValuesAtItsAutomaticEnds) {
   EXPECT_EQ(bar.MinValue, Variant(-2));
   EXPECT_EQ(bar.MaxValue, Variant(7.5));
 
+  TKXReportColorChangerItem scale;
+  const Variant texts[] = {u"9", u"10", -1, u"n/a", u"2"};
+  for (const Variant& value : texts) scale.ProcessValue(value);
+  EXPECT_EQ(scale.MinValue, Variant(-1));
+  EXPECT_EQ(scale.MaxValue, Variant(u"10"));
+
   TKXReportGaugeVisualizer gauge;
   gauge.AutoMaxValue = true;
   gauge.ProcessValue(-10);
