@@ -18,21 +18,8 @@ void Timed(const char* phase, const std::function<void()>& work) {
   std::printf("%-9s%8.3f s\n", phase, elapsed.count());
 }
 
-void Generate(TCustomKanthex& document, const char* database) {
-  TKXReportSQLiteDataProvider sales(database);
-  TKXReportGenerator generator;
-  generator.DataProvider = &sales;
-  generator.OnError = [](auto&, auto code, auto text, const TObject* object, bool& proceed) {
-    const TKXUnicodeString message = KXReportGetErrorString(code, object).ErrorText;
-    std::fprintf(stderr, "%s\n", ToUtf8(KXFormatW(message, {text})).c_str());
-    proceed = false;
-  };
-  if (!generator.Execute(document))
-    throw Exception(u"The run failed. " + sales.Connection.LastError());
-}
-
-void Run(std::string_view name, std::string_view records, const char* database,
-         const char* output) {
+void Run(std::string_view name, std::string_view records, const char* database, const char* output,
+         TKXReportRecordCountMode count_mode) {
   const auto workload = std::ranges::find(Workloads(), name, &TWorkload::Name);
   if (workload == Workloads().end()) throw Exception("There is no such workload");
   const std::optional<int> count = TryStrToInt(FromUtf8(records));
@@ -40,7 +27,7 @@ void Run(std::string_view name, std::string_view records, const char* database,
 
   auto document = std::make_unique<TCustomKanthex>();
   Timed("template", [&] { workload->BuildTemplate(*document, *count); });
-  Timed("generate", [&] { Generate(*document, database); });
+  Timed("generate", [&] { Generate(*document, database, count_mode); });
   Timed("write", [&] { document->SaveToFile(output); });
   Timed("free", [&] { document.reset(); });
 
@@ -53,12 +40,17 @@ void Run(std::string_view name, std::string_view records, const char* database,
 }  // namespace quillmark::bench
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fputs("usage: quillmark-bench list|nested|letters|crosstab N DATABASE OUTPUT\n", stderr);
+  const bool unknown_count = argc == 6 && std::string_view(argv[5]) == "--unknown-count";
+  if (argc != 5 && !unknown_count) {
+    std::fputs(
+        "usage: quillmark-bench list|nested|letters|crosstab N DATABASE OUTPUT [--unknown-count]\n",
+        stderr);
     return 2;
   }
   try {
-    quillmark::bench::Run(argv[1], argv[2], argv[3], argv[4]);
+    quillmark::bench::Run(
+        argv[1], argv[2], argv[3], argv[4],
+        unknown_count ? quillmark::kxrrcmDoNotUse : quillmark::kxrrcmUseIfAvailable);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "quillmark-bench: %s\n", error.what());
     return 1;

@@ -95,4 +95,18 @@ std::span<const TWorkload> Workloads() {
   return kWorkloads;
 }
 
+void Generate(TCustomKanthex& document, const std::filesystem::path& database,
+              TKXReportRecordCountMode count_mode) {
+  TKXReportSQLiteDataProvider sales(database);
+  sales.UseRecordCount = count_mode;
+  TKXReportGenerator generator;
+  generator.DataProvider = &sales;
+  TKXUnicodeString problem;
+  generator.OnError = [&](auto&, auto code, auto text, const TObject* object, bool& proceed) {
+    problem = KXFormatW(KXReportGetErrorString(code, object).ErrorText, {text});
+    proceed = false;
+  };
+  if (!generator.Execute(document)) throw Exception(problem + u" " + sales.Connection.LastError());
+}
+
 }  // namespace quillmark::bench

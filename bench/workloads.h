@@ -15,4 +15,8 @@ struct TWorkload {
 
 std::span<const TWorkload> Workloads();
 
+/// Runs a template over the SQLite file. Throws at the first problem.
+void Generate(TCustomKanthex& document, const std::filesystem::path& database,
+              TKXReportRecordCountMode count_mode);
+
 }  // namespace quillmark::bench
