@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "quillmark/platform/runtime/heap_advice.h"
+
 namespace quillmark {
 namespace {
 
@@ -141,6 +143,7 @@ void TRecordStore::Add(std::string_view record) {
     block_used_ = 0;
   }
   char* place = blocks_.back().get() + block_used_;
+  NoteHeapGrowth(place);
   records_.push_back(place);
   block_used_ += record.copy(place, record.size());
   byte_count_ += record.size() + sizeof place;

@@ -5,6 +5,7 @@
 #include "quillmark/platform/document/snapshot.h"
 #include "quillmark/platform/document/tables/nesting.h"
 #include "quillmark/platform/document/tables/table.h"
+#include "quillmark/platform/runtime/heap_advice.h"
 
 namespace quillmark {
 namespace {
@@ -159,6 +160,7 @@ TCustomKXItemInfo& TCustomKXData::Adopt(int item_no, TKXItemPtr item) {
     table->parent_ = this;
     table->last_item_no_ = item_no;
   }
+  NoteHeapGrowth(item.get());
   items_.Insert(item_no, std::move(item));
   return items_[item_no];
 }
