@@ -25,11 +25,12 @@ std::uintptr_t AdviseHugePagesAhead() {
   const std::unique_ptr<void, void (*)(void*)> block(std::malloc(kAdvisedBytes), std::free);
   if (!block) return 0;
   const auto page_size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(block.get());
   void* first_page = block.get();
   std::size_t size = kAdvisedBytes;
   std::align(page_size, page_size, first_page, size);
   madvise(first_page, size - size % page_size, MADV_HUGEPAGE);
-  return reinterpret_cast<std::uintptr_t>(block.get());
+  return start;
 }
 
 }  // namespace
