@@ -48,10 +48,6 @@ constexpr bool IsDateTimeType(TKXReportFieldType type) {
 /// The kinds that are read with `GetAsStream`: blobs, memos, documents and pictures.
 constexpr bool IsStreamType(TKXReportFieldType type) { return type >= kxrftBlob; }
 
-constexpr bool IsDocumentType(TKXReportFieldType type) {
-  return type >= kxrftDocument && type <= kxrftMarkdown;
-}
-
 constexpr bool IsGraphicType(TKXReportFieldType type) { return type >= kxrftGraphic; }
 
 }  // namespace quillmark

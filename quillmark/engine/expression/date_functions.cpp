@@ -7,21 +7,19 @@
 namespace quillmark {
 namespace {
 
-constexpr int kDaysPerWeek = 7;
-constexpr int kMonthsPerYear = 12;
 constexpr int kDaysPerLeapYear = 366;
 
 /// An operand as a part of a date or a time. What is too large for an `int` stays out of range.
-std::optional<int> Part(const TOperands& operands, int index) {
+std::optional<int> DatePart(const TOperands& operands, int index) {
   const std::optional<std::int64_t> value = operands.Integer(index);
   if (!value) return std::nullopt;
   return static_cast<int>(std::clamp<std::int64_t>(*value, -1, std::numeric_limits<int>::max()));
 }
 
 TOutcome FromParts(TKXParserItemType type, const TOperands& operands) {
-  const std::optional<int> a = Part(operands, 0);
-  const std::optional<int> b = Part(operands, 1);
-  const std::optional<int> c = Part(operands, 2);
+  const std::optional<int> a = DatePart(operands, 0);
+  const std::optional<int> b = DatePart(operands, 1);
+  const std::optional<int> c = DatePart(operands, 2);
   if (!a || !b || !c) return kxreeWrongOperandType;
   const auto value = type == kxpitMakeTime ? TryEncodeTime(*a, *b, *c) : TryEncodeDate(*a, *b, *c);
   if (!value) return kxreeArgumentOutOfRange;
@@ -30,8 +28,8 @@ TOutcome FromParts(TKXParserItemType type, const TOperands& operands) {
 
 /// Gives a day number, not a date, so that arithmetic works on it.
 TOutcome MakeDate(const TOperands& operands) {
-  const std::optional<int> year = Part(operands, 0);
-  const std::optional<int> day = Part(operands, 1);
+  const std::optional<int> year = DatePart(operands, 0);
+  const std::optional<int> day = DatePart(operands, 1);
   if (!year || !day) return kxreeWrongOperandType;
   const std::optional<TDateTime> new_year = TryEncodeDate(*year, 1, 1);
   if (!new_year || *day < 1 || *day > kDaysPerLeapYear) return kxreeArgumentOutOfRange;

@@ -15,7 +15,6 @@ struct TOperatorText {
   TKXLexerOperationType Operation;
 };
 
-// The longer ones come first, so that "<=" is not read as "<".
 constexpr TOperatorText kOperators[] = {
     {u"==", kxlotEqualStrict},
     {u"<>", kxlotNotEqual},
@@ -33,6 +32,11 @@ constexpr TOperatorText kOperators[] = {
     {u">", kxlotGreater},
     {u"<", kxlotLess},
 };
+
+std::optional<TKXLexerOperationType> FindOperator(std::u16string_view text) {
+  const auto* found = std::ranges::find(kOperators, text, &TOperatorText::Text);
+  return found != std::end(kOperators) ? std::optional(found->Operation) : std::nullopt;
+}
 
 constexpr std::u16string_view kIdentifierEnds = u" !\"&'()*+,-/;<=>[]|";
 
@@ -72,12 +76,7 @@ class TScanner {
     if (Accept(u'"')) return ReadString();
     if (Accept(u'\'')) return ReadQuotedIdentifier(u'\'');
     if (Accept(u'[')) return ReadQuotedIdentifier(u']');
-    for (const auto& [text, operation] : kOperators) {
-      if (!text_.starts_with(text)) continue;
-      length_ = text.size();
-      return {.TokenType = kxttOperation, .Operation = operation};
-    }
-    return ReadIdentifier();
+    return FindOperator(text_.substr(0, 1)) ? ReadOperator() : ReadIdentifier();
   }
 
   int Length() const { return static_cast<int>(length_); }
@@ -96,6 +95,13 @@ class TScanner {
     const std::size_t start = length_;
     while (IsDigit(Peek())) ++length_;
     return length_ > start;
+  }
+
+  TKXToken ReadOperator() {
+    const char16_t first = text_[length_++];
+    const auto pair = TwoCharOperation(first, Peek());
+    if (pair) ++length_;
+    return {.TokenType = kxttOperation, .Operation = pair ? *pair : OperationFromChar(first)};
   }
 
   TKXToken ReadNumber() {
@@ -145,6 +151,17 @@ class TScanner {
 };
 
 }  // namespace
+
+TKXLexerOperationType OperationFromChar(char16_t c) {
+  const auto operation = FindOperator({&c, 1});
+  if (!operation) throw EKanthexError("Unknown operation");
+  return *operation;
+}
+
+std::optional<TKXLexerOperationType> TwoCharOperation(char16_t first, char16_t second) {
+  const char16_t pair[] = {first, second};
+  return FindOperator({pair, 2});
+}
 
 TKXToken GetNextToken(std::u16string_view text, int position) {
   if (position < 1 || position > std::ssize(text) + 1) throw EKanthexError("Lexer error");

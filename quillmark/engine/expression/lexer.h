@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "quillmark/engine/expression/expression_errors.h"
 #include "quillmark/platform/runtime/variant.h"
 
@@ -46,6 +48,11 @@ struct TKXToken {
   int Start = 0;  ///< The token's first character.
   int Next = 0;   ///< Where to go on reading, or where the error was found.
 };
+
+/// Throws `EKanthexError` for a character that is no operator.
+TKXLexerOperationType OperationFromChar(char16_t c);
+/// The operation of "==", "!=", "<>", ">=" or "<="; nothing for any other pair.
+std::optional<TKXLexerOperationType> TwoCharOperation(char16_t first, char16_t second);
 
 /// Reads the token at `position`, after any blanks. A position outside the text, other than the one
 /// right after it, throws `EKanthexError`.

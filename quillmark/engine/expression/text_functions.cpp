@@ -8,8 +8,7 @@ namespace quillmark {
 namespace {
 
 TKXUnicodeString UpperFirst(TKXUnicodeString text) {
-  const bool starts_with_pair = text.size() > 1 && text[0] >= 0xD800 && text[0] < 0xDC00;
-  const std::size_t length = starts_with_pair ? 2 : 1;
+  const std::size_t length = StartsWithSurrogatePair(text) ? 2 : 1;
   return text.replace(0, length, KXUpperCaseW(text.substr(0, length)));
 }
 

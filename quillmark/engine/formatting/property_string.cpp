@@ -74,7 +74,7 @@ std::u16string_view ExtractNextItem(std::u16string_view& rest) {
   bool quoted = false;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     if (rest[i] == u'\'') quoted = !quoted;
-    if (rest[i] <= u' ' && !quoted) return std::exchange(rest, rest.substr(i + 1)).substr(0, i);
+    if (rest[i] == u' ' && !quoted) return std::exchange(rest, rest.substr(i + 1)).substr(0, i);
   }
   return std::exchange(rest, {});
 }

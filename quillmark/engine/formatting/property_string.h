@@ -51,6 +51,8 @@ struct TKXReportRectItemProperties {
   bool operator==(const TKXReportRectItemProperties&) const = default;
 };
 
+inline void ResetRectItemProps(TKXReportRectItemProperties& properties) { properties = {}; }
+
 struct TKXReportRectItemFormat {
   TKXReportRectItemProperties Properties;
   bool Valid = true;

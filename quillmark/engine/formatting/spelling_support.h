@@ -8,15 +8,11 @@
 #include <optional>
 
 #include "quillmark/engine/formatting/spellers.h"
+#include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark::spelling {
 
 inline constexpr char16_t kCannotSpell[] = u"?";
-
-constexpr std::uint64_t Magnitude(std::int64_t value) {
-  const auto bits = static_cast<std::uint64_t>(value);
-  return value < 0 ? -bits : bits;
-}
 
 /// A 64-bit number has seven groups of three digits: units, thousands, ... quintillions.
 inline constexpr int kGroupCount = 7;

@@ -7,6 +7,7 @@
 #include "quillmark/engine/formatting/color_names.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/numbering.h"
+#include "quillmark/platform/runtime/rounding.h"
 #include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark {
@@ -106,8 +107,7 @@ TKXUnicodeString PaddedDecimal(std::int64_t value, std::size_t min_digits) {
 }
 
 TKXUnicodeString SignedHex(std::int64_t value, int min_digits) {
-  const auto bits = static_cast<std::uint64_t>(value);
-  return value < 0 ? u'-' + KXIntToHexW(-bits, min_digits) : KXIntToHexW(bits, min_digits);
+  return (value < 0 ? u"-" : u"") + KXIntToHexW(Magnitude(value), min_digits);
 }
 
 TKXUnicodeString Numeral(TKXUnicodeString (*numbering)(int), std::int64_t value) {

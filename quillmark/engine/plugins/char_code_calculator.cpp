@@ -14,8 +14,7 @@ TKXReportCharCodeCalculator& CharCalculator() {
 }
 
 bool IsCharacter(std::int64_t code) {
-  const bool is_surrogate = code >= 0xD800 && code <= 0xDFFF;
-  return code >= u' ' && code <= 0x10FFFF && !is_surrogate;
+  return code >= u' ' && code <= 0x10FFFF && !IsSurrogate(static_cast<char32_t>(code));
 }
 
 }  // namespace

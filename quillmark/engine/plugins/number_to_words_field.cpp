@@ -38,11 +38,6 @@ TKXUnicodeString Spell(std::uint64_t number) {
   return words;
 }
 
-std::uint64_t Magnitude(std::int64_t value) {
-  const auto bits = static_cast<std::uint64_t>(value);
-  return value < 0 ? 0 - bits : bits;
-}
-
 // Nothing when the whole part does not fit 64 bits.
 std::optional<TKXUnicodeString> FloatToWords(double value) {
   const std::optional<std::int64_t> truncated = TryTrunc(value);

@@ -12,8 +12,6 @@ namespace quillmark {
 namespace {
 
 constexpr std::u16string_view kPrefix = u"calendar";
-constexpr int kMonthsPerYear = 12;
-constexpr int kDaysPerWeek = 7;
 
 // The first field of every query is the number of the record.
 constexpr int kNumberField = 0;

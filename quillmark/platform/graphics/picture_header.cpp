@@ -13,12 +13,10 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
-constexpr std::string_view kPlaceableSignature = "\xD7\xCD\xC6\x9A";
 constexpr int kBitmapFileHeaderSize = 14;
 constexpr int kBitmapCoreHeaderSize = 12;
 constexpr int kIconHeaderSize = 6;
 constexpr int kIconEntrySize = 16;
-constexpr int kPlaceableHeaderSize = 22;
 constexpr int kWmfHeaderSize = 18;
 
 /// Numbers at offsets of a file. Beyond its end there are zeros.

@@ -4,6 +4,10 @@
 
 namespace quillmark {
 
+/// The "placeable" header that begins a WMF file, but not a WMF inside a document.
+inline constexpr std::string_view kPlaceableSignature = "\xD7\xCD\xC6\x9A";
+inline constexpr int kPlaceableHeaderSize = 22;
+
 struct TPictureSize {
   std::int64_t Width = 0;
   std::int64_t Height = 0;

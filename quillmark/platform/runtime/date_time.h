@@ -31,6 +31,8 @@ struct TTimeParts {
 };
 
 inline constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+inline constexpr int kDaysPerWeek = 7;
+inline constexpr int kMonthsPerYear = 12;
 
 std::optional<TDateTime> TryEncodeDate(int year, int month, int day);
 std::optional<TDateTime> TryEncodeTime(int hour, int minute, int second, int millisecond = 0);

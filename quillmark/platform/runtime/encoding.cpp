@@ -10,7 +10,6 @@ namespace quillmark {
 namespace {
 
 constexpr int kWesternCodePage = 1252;
-constexpr int kUtf8CodePage = 65001;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kLittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kBigEndianMark = "\xFE\xFF";

@@ -4,6 +4,8 @@
 
 namespace quillmark {
 
+inline constexpr int kUtf8CodePage = 65001;
+
 /// Text from bytes in a Windows code page (1252, 932, 65001, ...). An unknown one reads as 1252.
 TKXUnicodeString FromCodePage(std::string_view bytes, int code_page);
 

@@ -34,6 +34,10 @@ inline constexpr int kMaxSymbolicLinks = 40;
 /// Table positions of one document that have no cell of their own in the file: those that spans
 /// cover, and those that short rows lack.
 inline constexpr std::int64_t kMaxImpliedTablePositions = 1'000'000;
+/// Characters that are kept of a font name or a list marker in an RTF or DocX file.
+inline constexpr std::size_t kMaxImportedNameLength = 64;
+/// Characters in the links and hints of one file, counted for each item that they cover.
+inline constexpr std::size_t kMaxImportedLinkCharacters = 64'000'000;
 /// The parts of a DocX file that are read, together and unpacked, and their elements and
 /// attributes.
 inline constexpr std::size_t kMaxDocXUnpackedBytes = std::size_t{128} << 20;
@@ -44,14 +48,9 @@ inline constexpr int kMaxDocXDepth = 128;
 inline constexpr int kMaxDocXStyleChain = 64;
 /// The styles that a DocX file defines, and the different formats that its text has.
 inline constexpr int kMaxDocXStyles = 50'000;
-/// Characters that are kept of a font name or a list marker in a DocX file.
-inline constexpr std::size_t kMaxDocXNameLength = 64;
-/// Characters in the links of a DocX file, counted for each item that a link covers.
-inline constexpr std::size_t kMaxDocXLinkCharacters = 64'000'000;
 /// Groups within groups in an RTF file.
 inline constexpr int kMaxRtfGroupDepth = 512;
-/// Characters in a font name or list marker of an RTF file, and in the instruction of a link.
-inline constexpr std::size_t kMaxRtfNameLength = 256;
+/// Characters in the instruction of a link in an RTF file.
 inline constexpr std::size_t kMaxRtfLinkLength = 4'096;
 /// An HTML or Markdown file, and the HTML that a Markdown file becomes.
 inline constexpr std::size_t kMaxHtmlBytes = std::size_t{256} << 20;
@@ -63,8 +62,6 @@ inline constexpr int kMaxHtmlDepth = 400;
 /// Formatting elements that were never closed and go on in later paragraphs. Further ones end with
 /// their paragraph.
 inline constexpr int kMaxHtmlUnclosedFormats = 16;
-/// Characters of the links and hints that the items of one HTML or Markdown file share.
-inline constexpr std::size_t kMaxHtmlSharedText = 64'000'000;
 /// Further selectors and longer values are passed over.
 inline constexpr std::size_t kMaxCssSelectors = 50'000;
 inline constexpr std::size_t kMaxCssValueLength = 1'024;

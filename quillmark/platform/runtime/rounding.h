@@ -24,4 +24,10 @@ inline int RoundToInt(double value) {
   return static_cast<int>(std::clamp<double>(std::rint(value), Limits::min(), Limits::max()));
 }
 
+/// The absolute value, which the lowest integer has too.
+constexpr std::uint64_t Magnitude(std::int64_t value) {
+  const auto bits = static_cast<std::uint64_t>(value);
+  return value < 0 ? -bits : bits;
+}
+
 }  // namespace quillmark

@@ -27,6 +27,13 @@ constexpr bool IsAsciiLetter(char32_t c) { return (c | 0x20) >= U'a' && (c | 0x2
 /// A letter of any script.
 bool IsLetter(char32_t c);
 
+constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+constexpr bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+constexpr bool StartsWithSurrogatePair(std::u16string_view text) {
+  return text.size() >= 2 && IsSurrogate(text[0]) && !IsLowSurrogate(text[0]) &&
+         IsLowSurrogate(text[1]);
+}
+
 /// The lines between CR LF, CR or LF. A break at the very end adds no empty line.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 

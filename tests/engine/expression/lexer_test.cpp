@@ -69,6 +69,7 @@ TEST(Lexer, StopsWhereItFindsAnError) {
   EXPECT_EQ(error_of(u"'abc''"), std::pair(kxpecUnterminatedIdentifier, 7));
   EXPECT_EQ(error_of({u"\"a\0\"", 4}), std::pair(kxpecUnterminatedString, 3));
   EXPECT_THROW(GetNextToken(u"a", 3), EKanthexError);
+  EXPECT_THROW(OperationFromChar(u'^'), EKanthexError);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST(PictureFormat, AppliesEveryItemThatItCanRead) {
        {{1, 2, 3, 4, 0xFFFF0000, kxvaMiddle, 5, 6, 7, 8, 9, 10}}},
       {u"Width=1 WIDTH=-120 Align=AbsBottom", {{.VAlign = kxvaAbsBottom, .Width = -120}}},
       {u"width = 120", {{}, false}},
+      {u"width=1\theight=2", {{}, false}},
       {u"width=7 width=abc height=50", {{.Width = 7, .Height = 50}, false}},
       {u"width=3000000000", {{}, false}},
       {u"align=right align='middle'", {{.VAlign = kxvaRight}, false}},

@@ -97,8 +97,8 @@ TEST(Styles, ALengthNeverVanishes) {
   EXPECT_EQ(twips.ToPixels(1440), 96);
   EXPECT_EQ(twips.ToPixels(-1), -1);
   EXPECT_EQ(twips.ToPixels(0), 0);
-  EXPECT_EQ(TKXStyle().FromTwips(1), 1);
-  EXPECT_EQ(TKXStyle().GetAsEMU(INT_MAX), INT_MAX);
+  EXPECT_EQ(twips.GetAsDifferentUnitsEx(1, kxsuTwips, kxsuPixels), 1);
+  EXPECT_EQ(twips.GetAsDifferentUnitsEx(INT_MAX, kxsuPixels, kxsuEMU), INT_MAX);
 }
 
 TEST(Builder, JoinsRunsAndHoldsEmptyLinesOpen) {

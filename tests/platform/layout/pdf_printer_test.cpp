@@ -63,14 +63,16 @@ TEST_F(PdfPrinterTest, NoWordOfATableIsLostOrRepeated) {
   EXPECT_THAT(text.simplified().split(' '), testing::UnorderedElementsAreArray(words));
 }
 
-TEST_F(PdfPrinterTest, OnlyWebAndMailAddressesBecomeLinks) {
-  for (const auto* target : {u"https://example.com/a)b", u"javascript:run()", u"file:///secret"}) {
+TEST_F(PdfPrinterTest, OnlyHarmlessAbsoluteAddressesBecomeLinks) {
+  for (const auto* target : {u"https://example.com/a)b", u"javascript:run()", u"file:///secret",
+                             u"tel:+1555", u"secret.html"}) {
     document_.AddNL(u"see here").Strings.Edit().LinkTarget = target;
   }
   const std::string pdf = Pdf();
   EXPECT_THAT(pdf, HasSubstr("/URI (https://example.com/a%29b)"));
+  EXPECT_THAT(pdf, HasSubstr("/URI (tel:+1555)"));
   EXPECT_THAT(pdf, Not(testing::AnyOf(HasSubstr("javascript"), HasSubstr("secret"))));
-  EXPECT_EQ(TextOf(pdf).simplified().toStdString(), "see here see here see here");
+  EXPECT_EQ(TextOf(pdf).simplified().toStdString(), "see here see here see here see here see here");
 }
 
 TEST_F(PdfPrinterTest, AFailedWriteIsAnError) {

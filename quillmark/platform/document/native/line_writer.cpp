@@ -5,12 +5,6 @@
 namespace quillmark {
 namespace {
 
-bool IsSurrogate(char16_t c) { return (c & 0xF800) == 0xD800; }
-
-bool StartsWithSurrogatePair(std::u16string_view text) {
-  return text.size() >= 2 && (text[0] & 0xFC00) == 0xD800 && (text[1] & 0xFC00) == 0xDC00;
-}
-
 /// The length of what can be written as it is.
 std::size_t PlainLength(std::u16string_view text) {
   std::size_t length = 0;

@@ -24,14 +24,6 @@ int TKXStyle::GetAsTwips(TKXStyleLength length) const {
   return GetAsDifferentUnitsEx(length, units_, kxsuTwips);
 }
 
-int TKXStyle::GetAsEMU(TKXStyleLength length) const {
-  return GetAsDifferentUnitsEx(length, units_, kxsuEMU);
-}
-
-TKXStyleLength TKXStyle::FromTwips(int twips) const {
-  return GetAsDifferentUnitsEx(twips, kxsuTwips, units_);
-}
-
 TKXStyleLength TKXStyle::FromStandardPixels(int pixels) const {
   return GetAsDifferentUnitsEx(pixels, kxsuPixels, units_);
 }

@@ -39,8 +39,6 @@ class TKXStyle {
   TKXStyleLength GetAsDifferentUnitsEx(TKXStyleLength length, TKXStyleUnits from,
                                        TKXStyleUnits to) const;
   int GetAsTwips(TKXStyleLength length) const;
-  int GetAsEMU(TKXStyleLength length) const;
-  TKXStyleLength FromTwips(int twips) const;
   TKXStyleLength FromStandardPixels(int pixels) const;
 
   /// The number of a text style that is the given one in other colors, added if there is none.

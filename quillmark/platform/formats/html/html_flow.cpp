@@ -99,8 +99,8 @@ void THtmlFlow::AddLine(std::string_view line, const TInheritedStyle& style) {
   if (text.empty()) return;
   BeginContent(style);
   // Each tab is an item, and so is the text after it.
-  shared_text_ +=
-      2 * std::ranges::count(text, u'\t') * (style.LinkTarget.size() + style.Hint.size());
+  link_budget_.Claim(2 * std::ranges::count(text, u'\t') *
+                     (style.LinkTarget.size() + style.Hint.size()));
   Use(FormatOf(style));
   builder_.AddText(text);
   note_space(line.back());
@@ -139,8 +139,7 @@ THtmlFlow::Format THtmlFlow::FormatOf(const TInheritedStyle& style) {
 }
 
 void THtmlFlow::Use(const Format& format) {
-  shared_text_ += format.link_target.size() + format.hint.size();
-  if (shared_text_ > kMaxHtmlSharedText) throw EReadError("The HTML page's links are too long");
+  link_budget_.Claim(format.link_target.size() + format.hint.size());
   builder_.StyleNo = format.style_no;
   builder_.Hidden = format.hidden;
   builder_.LinkTarget = FromUtf8(format.link_target);

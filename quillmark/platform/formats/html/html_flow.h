@@ -4,6 +4,7 @@
 #include "quillmark/platform/document/items/rect_item.h"
 #include "quillmark/platform/document/tables/table.h"
 #include "quillmark/platform/formats/html/styled_element.h"
+#include "quillmark/platform/formats/link_budget.h"
 
 namespace quillmark {
 
@@ -11,9 +12,9 @@ namespace quillmark {
 /// show them. Margins count only between paragraphs, so that a fragment brings no spacing along.
 class THtmlFlow {
  public:
-  /// `shared_text` counts towards `kMaxHtmlSharedText` for all flows of a document.
-  THtmlFlow(TCustomKXData& data, std::size_t& shared_text)
-      : builder_(data), shared_text_(shared_text) {}
+  /// All flows of a document share one `link_budget`.
+  THtmlFlow(TCustomKXData& data, TKXLinkBudget& link_budget)
+      : builder_(data), link_budget_(link_budget) {}
 
   void OpenBlock(const TStyledElement& block);
   void CloseBlock(const TStyledElement& block);
@@ -52,7 +53,7 @@ class THtmlFlow {
   void AddPadding(TKXStyleLength padding);
 
   TKXDocumentBuilder builder_;
-  std::size_t& shared_text_;
+  TKXLinkBudget& link_budget_;
 
   // The current paragraph.
   TParaInfo para_;

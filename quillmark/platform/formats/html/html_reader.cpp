@@ -50,7 +50,7 @@ class THtmlReader {
   void Read(THtmlNode root) {
     document_.Style = TKXStyle(kxsuTwips);
     document_.Page = PageSetupOf(sheet_.Page());
-    THtmlFlow flow(document_, shared_text_);
+    THtmlFlow flow(document_, link_budget_);
     ReadElement(root, {}, {flow});
     flow.EndParagraph();
     lists_.StoreStyles(document_.Style);
@@ -145,7 +145,7 @@ class THtmlReader {
       if (child.Tag() == "caption") ReadElement(child, element.Style, inside);
     }
     const auto read_cell = [&](const TStyledElement& cell, TCustomKXData& data) {
-      THtmlFlow flow(data, shared_text_);
+      THtmlFlow flow(data, link_budget_);
       flow.AddBookmark(cell.Node.Attribute("id"));
       ReadContent(cell, {flow, nullptr, inside.Depth, inside.TableDepth});
       flow.EndParagraph();
@@ -161,7 +161,7 @@ class THtmlReader {
   TKanthexKXData& document_;
   THtmlLists lists_;
   TKXTableBudget table_budget_;
-  std::size_t shared_text_ = 0;
+  TKXLinkBudget link_budget_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "quillmark/platform/formats/markup_escaping.h"
 #include "quillmark/platform/runtime/encoding.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
@@ -10,21 +11,8 @@
 namespace quillmark {
 namespace {
 
-/// Empty for a character that stands for itself.
-std::string_view Replacement(char16_t c) {
-  switch (c) {
-    case u'&':
-      return "&amp;";
-    case u'<':
-      return "&lt;";
-    case u'>':
-      return "&gt;";
-    case u'"':
-      return "&quot;";
-    default:
-      return c < u' ' || (c >= 0x7F && c < 0xA0) ? " " : std::string_view();
-  }
-}
+/// Control characters become blanks.
+const char* Replacement(char16_t c) { return c < u' ' || (c >= 0x7F && c < 0xA0) ? " " : nullptr; }
 
 void AppendHexByte(std::string& out, int byte) {
   constexpr std::string_view kDigits = "0123456789abcdef";
@@ -35,14 +23,7 @@ void AppendHexByte(std::string& out, int byte) {
 }  // namespace
 
 void WriteEscaped(TOutputBuffer& out, std::u16string_view text) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::string_view replacement = Replacement(text[i]);
-    if (replacement.empty()) continue;
-    out << text.substr(start, i - start) << replacement;
-    start = i + 1;
-  }
-  out << text.substr(start);
+  WriteMarkupText(out, text, Replacement);
 }
 
 void WriteAttribute(TOutputBuffer& out, std::string_view name, std::u16string_view value) {

@@ -1,7 +1,7 @@
 #include "quillmark/platform/formats/html/paragraph_markup.h"
 
+#include "quillmark/platform/document/links.h"
 #include "quillmark/platform/formats/html/markup_text.h"
-#include "quillmark/platform/formats/links.h"
 #include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {

@@ -42,7 +42,7 @@ class TGrowthCheck {
 
   explicit TGrowthCheck(std::size_t text_size)
       : most_blocks_(text_size + kMaxImpliedTablePositions),
-        most_link_text_(text_size + kMaxHtmlSharedText) {}
+        most_link_text_(text_size + kMaxImportedLinkCharacters) {}
 
   static int EnterBlock(MD_BLOCKTYPE /*type*/, void* /*detail*/, void* self) {
     auto& check = *static_cast<TGrowthCheck*>(self);

@@ -124,8 +124,17 @@ void TBody::EndParagraphAt(const TFormat& format, int depth) {
   }
 }
 
+void TBody::ClaimLink(const Piece& piece) {
+  // Each tab and line break starts up to two more items.
+  const auto splits = [](char16_t c) { return c == u'\t' || c == u'\n'; };
+  const auto* text = std::get_if<TKXUnicodeString>(&piece.content);
+  const std::size_t items = 1 + (text ? 2 * std::ranges::count_if(*text, splits) : 0);
+  link_budget_.Claim(items * (piece.link->Target.size() + piece.link->Hint.size()));
+}
+
 void TBody::AddPieces(TKXDocumentBuilder& builder, int depth) {
   for (Piece& piece : pieces_) {
+    if (piece.link) ClaimLink(piece);
     builder.StyleNo = piece.style_no;
     builder.Hidden = piece.hidden;
     builder.LinkTarget = piece.link ? piece.link->Target : u"";

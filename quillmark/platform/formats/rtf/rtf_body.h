@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "quillmark/platform/document/document_builder.h"
+#include "quillmark/platform/formats/link_budget.h"
 #include "quillmark/platform/formats/link_field.h"
 #include "quillmark/platform/formats/rtf/rtf_lists.h"
 #include "quillmark/platform/formats/rtf/rtf_picture_reader.h"
@@ -70,6 +71,7 @@ class TBody {
 
   int StyleOf(const TFormat& format);
   void EndParagraphAt(const TFormat& format, int depth);
+  void ClaimLink(const Piece& piece);
   void AddPieces(TKXDocumentBuilder& builder, int depth);
   void ApplySpacer(Flow& flow, const TParaInfo& spacer);
   /// Opens or closes tables until that many are open.
@@ -81,6 +83,7 @@ class TBody {
   const THeader& header_;
   TLists& lists_;
   TKXTableBudget budget_;
+  TKXLinkBudget link_budget_;
   Flow root_;
   std::vector<std::unique_ptr<OpenTable>> tables_;
   std::vector<Piece> pieces_;

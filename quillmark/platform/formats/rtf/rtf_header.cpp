@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/runtime/encoding.h"
 #include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark::rtf {
 namespace {
 
-constexpr int kUtf8CodePage = 65001;
 constexpr int kLatin1CodePage = 28591;
 constexpr int kHairline = 10;
 
@@ -32,7 +32,7 @@ int CodePageOfCharset(int charset) {
 
 /// Word processors list a font once for each script, as "Arial Cyr" and so on.
 TKXUnicodeString FamilyName(std::u16string_view entry) {
-  entry = Trim(entry.substr(0, std::min(entry.find(u';'), kMaxRtfNameLength)));
+  entry = Trim(entry.substr(0, std::min(entry.find(u';'), kMaxImportedNameLength)));
   for (const std::u16string_view script : {u" CE", u" Cyr", u" Greek", u" Tur", u" Baltic",
                                            u" (Hebrew)", u" (Arabic)", u" (Vietnamese)"}) {
     if (entry.ends_with(script)) entry.remove_suffix(script.size());

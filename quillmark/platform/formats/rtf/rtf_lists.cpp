@@ -21,7 +21,7 @@ TKXListType ListTypeOf(int number_format) {
 TKXUnicodeString FormatOfLevelText(std::u16string_view text, bool has_numbers) {
   TKXUnicodeString format;
   if (text.empty()) return format;
-  for (const char16_t c : text.substr(1, std::min<std::size_t>(text[0], kMaxRtfNameLength))) {
+  for (const char16_t c : text.substr(1, std::min<std::size_t>(text[0], kMaxImportedNameLength))) {
     if (c >= u' ') {
       format += c;
     } else if (c < kMaxListLevels && has_numbers) {
@@ -138,7 +138,7 @@ std::optional<int> TLists::ReadOldNumbering(TTokenizer& tokens) {
     OldNumberingWords().Apply(token, old);
     if (!token.Is("pntxtb") && !token.Is("pntxta")) return;
     (token.Is("pntxtb") ? before : after) =
-        tokens.ReadText(header_.CodePage(old.Font)).substr(0, kMaxRtfNameLength);
+        tokens.ReadText(header_.CodePage(old.Font)).substr(0, kMaxImportedNameLength);
   });
   if (!old.HasMarker) return std::nullopt;
 

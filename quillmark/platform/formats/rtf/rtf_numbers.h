@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 namespace quillmark::rtf {
 
@@ -19,9 +18,6 @@ inline constexpr int kWidthUnitsPerPercent = 50;
 
 /// Metafiles state their size in hundredths of a millimeter.
 inline constexpr int kMetafileUnitsPerInch = 2'540;
-/// RTF holds a WMF without the "placeable" header that begins its file.
-inline constexpr std::string_view kPlaceableKey = "\xD7\xCD\xC6\x9A";
-inline constexpr int kPlaceableHeaderSize = 22;
 
 /// RTF has no space around tables, and joins those that touch. An empty paragraph with letters of
 /// this many half points stands between them instead.

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/formats/rtf/rtf_header.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/graphics/picture_header.h"
 #include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark::rtf {
@@ -83,7 +84,7 @@ std::string BitmapFileHeader(std::string_view bitmap) {
 std::string PlaceableHeader(int width, int height) {
   constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
   if (std::min(width, height) <= 0 || std::max(width, height) > kLargest) return {};
-  std::string header(kPlaceableKey);
+  std::string header(kPlaceableSignature);
   for (const int field : {0, 0, 0, width, height, kTwipsPerInch, 0, 0}) {
     AppendLittleEndian(header, field, 2);
   }

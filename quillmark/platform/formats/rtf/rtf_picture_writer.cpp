@@ -36,7 +36,7 @@ void TPictureWriter::Write(const TKXExportPicture& exported, std::u16string_view
        << "\\pichgoal" << goal(exported.Size.Height) << '\n';
 
   std::string_view bytes = picture.Bytes();
-  if (bytes.starts_with(kPlaceableKey)) bytes.remove_prefix(kPlaceableHeaderSize);
+  if (bytes.starts_with(kPlaceableSignature)) bytes.remove_prefix(kPlaceableHeaderSize);
   WriteHex(bytes);
   out_ << '}';
 }

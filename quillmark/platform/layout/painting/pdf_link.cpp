@@ -5,16 +5,16 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include "quillmark/platform/document/links.h"
 #include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {
 
-/// Empty for an address that could do more than open a page or a mail.
+/// Empty for a harmful address, and for a bookmark or a relative one, which have no scheme.
 QString SafeAddress(std::u16string_view target) {
   const QUrl url(QStringView(target).toString());
-  const QString scheme = url.scheme();
-  if (scheme != u"http" && scheme != u"https" && scheme != u"mailto") return {};
+  if (!IsHarmlessLink(target) || url.isRelative()) return {};
   // Qt puts it into a PDF string as it stands.
   return QString::fromLatin1(
       url.toEncoded().replace('\\', "%5C").replace('(', "%28").replace(')', "%29"));

@@ -11,8 +11,6 @@ namespace {
 
 constexpr char16_t kObjectCharacter = 0xFFFC;
 
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 TPiece MakePiece(const TCustomKXItemInfo& item, const TTextFont& font, TPieceKind kind) {
   return {
       .Item = &item, .Font = &font, .Ascent = font.Ascent, .Descent = font.Descent, .Kind = kind};

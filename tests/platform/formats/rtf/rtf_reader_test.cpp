@@ -196,6 +196,8 @@ TEST(RtfReader, RejectsWhatIsDamagedOrBeyondTheLimits) {
            File(Repeated("{", kMaxRtfGroupDepth) + Repeated("}", kMaxRtfGroupDepth)),
            File(R"(\itap2000000000 a\par)"),
            File(Repeated(R"(\cell)", kMaxTableColumns + 1)),
+           File(R"({\field{\*\fldinst HYPERLINK )" + Repeated("a", 4'000) + R"(}{\fldrslt )" +
+                Repeated(R"(x\tab )", 10'000) + "}}"),
            File(Repeated(R"(\cell)", 5'000) + Repeated(R"(\row\cell)", 5'000)),
        }) {
     EXPECT_THROW(DescribeRtf(rtf), EReadError) << rtf.substr(0, 300);

@@ -47,9 +47,4 @@ int TDocXReadContext::ParaNo(const TParaInfo& para) {
   return Document.Style.ParaStyles.FindOrAdd(para);
 }
 
-void TDocXReadContext::CountLinkCharacters(std::size_t count) {
-  LinkCharacters += count;
-  if (LinkCharacters > kMaxDocXLinkCharacters) throw EReadError("The links are too long");
-}
-
 }  // namespace quillmark

@@ -3,6 +3,7 @@
 #include "quillmark/platform/formats/docx/reading/fields.h"
 #include "quillmark/platform/formats/docx/reading/numbering.h"
 #include "quillmark/platform/formats/docx/reading/package.h"
+#include "quillmark/platform/formats/link_budget.h"
 #include "quillmark/platform/formats/table_assembler.h"
 
 namespace quillmark {
@@ -15,7 +16,7 @@ struct TDocXReadContext {
   TDocXNumbering& Numbering;
   TDocXFields Fields;
   TKXTableBudget TableBudget;
-  std::size_t LinkCharacters = 0;
+  TKXLinkBudget LinkBudget;
   int ElementDepth = 0;
   int TableDepth = 0;
 
@@ -27,8 +28,6 @@ struct TDocXReadContext {
   /// The number in the document's style sheet. Throws `EReadError` beyond `kMaxDocXStyles`.
   int StyleNo(const TFontInfo& font);
   int ParaNo(const TParaInfo& para);
-  /// Throws `EReadError` beyond `kMaxDocXLinkCharacters`.
-  void CountLinkCharacters(std::size_t count);
 };
 
 }  // namespace quillmark

@@ -110,8 +110,8 @@ TXmlElement SideOf(TXmlElement sides, TKXSide side) {
 
 TKXUnicodeString DocXName(std::string_view utf8) {
   constexpr std::size_t kMostBytesPerCharacter = 3;
-  return FromUtf8(utf8.substr(0, kMaxDocXNameLength * kMostBytesPerCharacter))
-      .substr(0, kMaxDocXNameLength);
+  return FromUtf8(utf8.substr(0, kMaxImportedNameLength * kMostBytesPerCharacter))
+      .substr(0, kMaxImportedNameLength);
 }
 
 TDocXRunFormat TDocXRunFormat::Read(TXmlElement properties, const TDocXThemeFonts& theme) {

@@ -16,7 +16,7 @@ struct TDocXThemeFonts {
   std::string_view Minor;
 };
 
-/// A font name or list marker, cut to `kMaxDocXNameLength`.
+/// A font name or list marker, cut to `kMaxImportedNameLength`.
 TKXUnicodeString DocXName(std::string_view utf8);
 
 struct TDocXRunFormat {

@@ -45,7 +45,7 @@ void TDocXRunReader::Read(TXmlElement element) {
 
 void TDocXRunReader::ReadLink(TXmlElement link) {
   TKXUnicodeString target = FromUtf8(context_.Package.LinkTarget(link.Attribute("id")));
-  context_.CountLinkCharacters(target.size());
+  context_.LinkBudget.Claim(target.size());
   if (const auto anchor = link.Attribute("anchor"); !anchor.empty()) {
     target += u'#' + FromUtf8(anchor);
   }
@@ -109,7 +109,7 @@ void TDocXRunReader::ReadDrawing(TXmlElement element, const TDocXRunFormat& form
 
 TKXDocumentBuilder& TDocXRunReader::Prepare(const TDocXRunFormat& format) {
   const TKXLink& link = context_.Fields.Link();
-  context_.CountLinkCharacters(link.Target.size() + link.Hint.size());
+  context_.LinkBudget.Claim(link.Target.size() + link.Hint.size());
   TFontInfo font = format.ToFont();
   font.IsLink = !link.Target.empty();
   builder_.StyleNo = context_.StyleNo(font);

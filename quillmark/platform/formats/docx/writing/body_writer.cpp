@@ -1,8 +1,8 @@
 #include "quillmark/platform/formats/docx/writing/body_writer.h"
 
+#include "quillmark/platform/document/links.h"
 #include "quillmark/platform/formats/docx/vocabulary.h"
 #include "quillmark/platform/formats/docx/writing/table_writer.h"
-#include "quillmark/platform/formats/links.h"
 
 namespace quillmark {
 namespace {

@@ -3,7 +3,7 @@
 namespace quillmark {
 namespace {
 
-/// Word takes a file with a malformed address for damaged.
+/// Word processors take a file with a malformed address for damaged.
 TKXUnicodeString ToUri(std::u16string_view target) {
   constexpr std::u16string_view kNotInUris = u" \"<>\\^`{|}";
   TKXUnicodeString uri;

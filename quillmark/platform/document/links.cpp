@@ -1,4 +1,4 @@
-#include "quillmark/platform/formats/links.h"
+#include "quillmark/platform/document/links.h"
 
 #include <algorithm>
 
