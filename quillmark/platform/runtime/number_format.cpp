@@ -16,15 +16,7 @@ constexpr int kLowestFixedPlace = -4;
 class TDecimal {
  public:
   explicit TDecimal(double value) {
-    if (value == 0) return;
-    char text[32];
-    char* const end =
-        std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific).ptr;
-    const char* c = text;
-    for (; *c != 'e'; ++c) {
-      if (*c != '.') digits_[count_++] = *c;
-    }
-    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, first_place_);
+    if (value != 0 && !TakeFewDecimals(std::abs(value))) TakeShortestForm(std::abs(value));
   }
 
   bool IsZero() const { return count_ == 0; }
@@ -56,6 +48,31 @@ class TDecimal {
 
  private:
   static constexpr std::int64_t kNone = 0;
+
+  /// A short cut for amounts of money and the like. No two numbers of up to 15 digits share a
+  /// double, so one that gives this double is its shortest form.
+  bool TakeFewDecimals(double magnitude) {
+    constexpr int kDecimals = 4;
+    constexpr double kScale = 1e4;
+    if (magnitude >= 1e15 / kScale) return false;
+    const auto scaled = static_cast<std::int64_t>(std::rint(magnitude * kScale));
+    if (static_cast<double>(scaled) / kScale != magnitude) return false;
+    count_ = std::to_chars(digits_, std::end(digits_), scaled).ptr - digits_;
+    first_place_ = count_ - 1 - kDecimals;
+    while (digits_[count_ - 1] == '0') --count_;
+    return true;
+  }
+
+  void TakeShortestForm(double magnitude) {
+    char text[32];
+    char* const end =
+        std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific).ptr;
+    const char* c = text;
+    for (; *c != 'e'; ++c) {
+      if (*c != '.') digits_[count_++] = *c;
+    }
+    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, first_place_);
+  }
 
   void Cut(std::int64_t count) {
     if (count >= count_) return;
