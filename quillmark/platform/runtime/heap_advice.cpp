@@ -14,6 +14,7 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_heap_size();
 namespace quillmark {
 namespace {
 
+constexpr std::size_t kSmallestHugePage = 2 << 20;
 /// The GNU allocator maps the first block of this size by itself, but having seen it freed takes
 /// the next ones from the end of its heap, and keeps them there. It would not do so beyond 32 MB.
 constexpr std::size_t kAdvisedBytes = 24 << 20;
@@ -24,16 +25,19 @@ constexpr int kBlocksBeforeAdvice = 2000;
 std::uintptr_t AdviseHugePagesAhead() {
   const std::unique_ptr<void, void (*)(void*)> block(std::malloc(kAdvisedBytes), std::free);
   if (!block) return 0;
-  const auto page_size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   const auto start = reinterpret_cast<std::uintptr_t>(block.get());
-  void* first_page = block.get();
-  std::size_t size = kAdvisedBytes;
-  std::align(page_size, page_size, first_page, size);
-  madvise(first_page, size - size % page_size, MADV_HUGEPAGE);
+  AdviseHugePages(block.get(), kAdvisedBytes);
   return start;
 }
 
 }  // namespace
+
+void AdviseHugePages(void* block, std::size_t size) {
+  const auto page_size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  if (size >= kSmallestHugePage && std::align(page_size, page_size, block, size)) {
+    madvise(block, size - size % page_size, MADV_HUGEPAGE);
+  }
+}
 
 void NoteHeapGrowth(const void* block) {
   thread_local struct {

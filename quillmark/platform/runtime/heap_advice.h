@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
 namespace quillmark {
+
+/// Advises the system to back a large block that is about to be filled with huge pages.
+void AdviseHugePages(void* block, std::size_t size);
 
 /// Says that `block` has just been allocated as one of possibly millions that will stay.
 ///

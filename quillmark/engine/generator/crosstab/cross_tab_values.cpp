@@ -1,8 +1,17 @@
 #include "quillmark/engine/generator/crosstab/cross_tab_values.h"
 
+#include <algorithm>
+
+#include "quillmark/platform/runtime/heap_advice.h"
 #include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark {
+namespace {
+
+/// A processor may announce far more records than it has.
+constexpr int kMostRecordsReserved = 1 << 20;
+
+}  // namespace
 
 void TKXCrossTabValues::AddValueField(const TKXReportQueryProcessor& processor,
                                       TKXFieldHandle field) {
@@ -11,6 +20,10 @@ void TKXCrossTabValues::AddValueField(const TKXReportQueryProcessor& processor,
 
 void TKXCrossTabValues::FillRecord(const TKXReportQueryProcessor& processor, int rec_no) {
   for (ValueField& field : fields_) {
+    if (field.values.empty()) {
+      field.values.reserve(std::min(processor.GetRecordCount(), kMostRecordsReserved));
+      AdviseHugePages(field.values.data(), field.values.capacity() * sizeof(Variant));
+    }
     field.values.resize(rec_no);
     field.values.push_back(processor.GetAsVariant(field.handle, true));
   }
