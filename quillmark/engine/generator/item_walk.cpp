@@ -125,8 +125,9 @@ bool FillItems(TKXRunContext& run, TCustomKXData& data, int first_item) {
 
 bool ProcessCellValues(TKXRunContext& run, TKXTableCellData& cell) {
   if (!FillShared(run, cell.Format, &TKXCellFormat::Hint)) return false;
-  auto* report_cell = dynamic_cast<TKXReportTableCellData*>(&cell);
-  return !report_cell || ComputeValues(run, *report_cell);
+  // The class is final, and for every cell of a report a `dynamic_cast` would be felt.
+  return typeid(cell) != typeid(TKXReportTableCellData) ||
+         ComputeValues(run, static_cast<TKXReportTableCellData&>(cell));
 }
 
 }  // namespace quillmark

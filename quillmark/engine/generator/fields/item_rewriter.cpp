@@ -72,11 +72,14 @@ void TKXItemRewriter::InsertAtEnd(const Insert& insert) {
 
 void TKXItemRewriter::WriteLine(std::u16string_view text, TAlphaColor color) {
   if (text.empty()) return;
-  if (color == kNoColor) {
-    Open().Text += text;
-  } else {
+  if (color != kNoColor) {
     InsertAtEnd(
         [&](auto& data, auto& position) { InsertSingleLineText(data, position, text, color); });
+  } else if (Open().Text.empty() && Pending().empty()) {
+    // Most cells hold one value. Appending would give each of them room to spare.
+    Open().Text = TKXUnicodeString(text);
+  } else {
+    Open().Text += text;
   }
 }
 
