@@ -54,6 +54,16 @@ TEST_F(Calculator, ACallbackMayEvaluateWithTheSameCalculator) {
   EXPECT_EQ(calculator_.CharIndex(), 15);
 }
 
+TEST_F(Calculator, DescribesANestedFailureWhileItsCallerRuns) {
+  EXPECT_EQ(calculator_.Execute(uR"(eval("2 * [nope]", "") + eval("1 +", ""))"), Variant(u"??"));
+  EXPECT_EQ(test_.NestedErrors,
+            (std::vector<std::string>{R"(unknown variable nope in "2 * [nope]" at position 5)",
+                                      R"(Expected operand in "1 +" at position 4)"}));
+  EXPECT_EQ(calculator_.ParserErrorCode(), kxpecOK);
+  EXPECT_EQ(calculator_.EvaluatorErrorCode(), kxreeOK);
+  EXPECT_NE(calculator_.LastExpression(), nullptr);
+}
+
 TEST_F(Calculator, SurvivesAnExceptionInACallback) {
   EXPECT_ANY_THROW(calculator_.Execute(u"1 + eval(2, 3)"));
   EXPECT_EQ(calculator_.Execute(u"4"), Variant(4));

@@ -30,6 +30,7 @@ TEST(Functions, Rounding) {
 
 TEST(Functions, OfTwoIntegers) {
   ExpectResults({
+      {u"mod(7, 2)", 1L},
       {u"mod(-7, 2)", -1L},
       {u"div(-7, 2)", -3L},
       {u"div(7, -1)", -7L},
@@ -37,10 +38,12 @@ TEST(Functions, OfTwoIntegers) {
       {u"div(lowest, -1)", kxreeNumOverflow},
       {u"mod(7, 0)", kxreeDivisionByZero},
       {u"mod(7.5, 2)", kxreeWrongOperandType},
+      {u"power(2, 10)", 1024.0},
       {u"power(2, -2)", 0.25},
       {u"power(2, 0.5)", kxreeWrongOperandType},
       {u"power(0, -1)", kxreeArgumentOutOfRange},
       {u"power(10, 400)", kxreeArgumentOutOfRange},
+      {u"log(8, 2)", 3.0},
       {u"log(1000, 10)", 3.0},
       {u"log(8, 1)", kxreeArgumentOutOfRange},
       {u"log(0, 2)", kxreeArgumentOutOfRange},

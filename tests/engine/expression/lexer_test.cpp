@@ -30,6 +30,7 @@ TEST(Lexer, ReadsOperands) {
       {u"1.5.3", kxttNumber, 1.5, 4},
       {u"2.5E-2", kxttNumber, 0.025, 7},
       {u"12.e2", kxttNumber, 1200.0, 6},
+      {u"1e3", kxttNumber, 1000.0, 4},
       {u"1e+x", kxttNumber, 1.0, 4},
       {u"2147483648", kxttNumber, 2147483648L, 11},
       {u"9223372036854775808", kxttNumber, 0x1p63, 20},

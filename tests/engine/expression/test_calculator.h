@@ -2,22 +2,28 @@
 
 #include <limits>
 #include <span>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "quillmark/engine/expression/calculator.h"
+#include "quillmark/engine/expression/error_texts.h"
+#include "quillmark/platform/runtime/format_text.h"
 #include "tests/support/printers.h"
 
 namespace quillmark {
 
 /// A calculator that knows a few variables and two functions: eval(text, suffix) evaluates the text
-/// with the same calculator and appends the suffix, and fail() fails.
+/// with the same calculator and appends the suffix, and fail() fails. What eval could not evaluate
+/// is described in `NestedErrors`, as the generator would show it.
 class TTestCalculator final : private IKXTruthValues {
  public:
   TKXExpressionCalculator Calculator{
       *this, Identifier, [this](std::u16string_view name) { return ArgumentCount(name); },
       [this](std::u16string_view, TKXFunctionArguments args) { return Function(args); }};
   int NamesParsed = 0;
+  std::vector<std::string> NestedErrors;
 
  private:
   std::optional<bool> EvaluateVariant(const Variant& value) const override {
@@ -45,8 +51,12 @@ class TTestCalculator final : private IKXTruthValues {
 
   TKXValueOrError Function(TKXFunctionArguments args) {
     if (args.empty()) return kxrgeFuncBadParam;
-    const Variant value = Calculator.Execute(args[0].Text()).value_or(u"?");
-    return value.ToString() + args[1].ToString();
+    const std::optional<Variant> value = Calculator.Execute(args[0].Text());
+    if (!value) {
+      const auto error = KXReportGetErrorString(Calculator.GeneratorErrorCode(), &Calculator);
+      NestedErrors.push_back(ToUtf8(KXFormatW(error.ErrorText, {args[0].Text()})));
+    }
+    return value.value_or(u"?").ToString() + args[1].ToString();
   }
 };
 
