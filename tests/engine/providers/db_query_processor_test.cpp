@@ -156,6 +156,7 @@ TEST(DBQueryProcessor, OutlivesALentDataSet) {
   ASSERT_TRUE(processor.Execute());
   const TKXFieldHandle field = processor.GetField(0);
   data.reset();
+  EXPECT_FALSE(processor.GetField(u"No"));
   EXPECT_THROW(processor.GetAsInteger(field), EKanthexError);
   EXPECT_THROW(processor.MoveToNextRecord(), EKanthexError);
   EXPECT_FALSE(processor.Execute());
