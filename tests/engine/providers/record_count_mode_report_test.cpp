@@ -1,0 +1,55 @@
+// A report reads an SQLite file alike whichever way its provider learns record counts.
+
+#include <gmock/gmock.h>
+
+#include "quillmark/engine/providers/sqlite_provider.h"
+#include "tests/support/scratch_database.h"
+#include "tests/support/table_report.h"
+
+namespace quillmark {
+namespace {
+
+using testing::ElementsAre;
+
+class RecordCountModeReport : public testing::TestWithParam<TKXReportRecordCountMode> {
+ protected:
+  RecordCountModeReport() { sales_.UseRecordCount = GetParam(); }
+
+  /// A report whose queries all go to the file.
+  TTableReport& Report(const TTextGrid& rows) {
+    report_.emplace(rows);
+    report_->Generator.OnCreateQueryProcessor = nullptr;
+    report_->Generator.DataProvider = &sales_;
+    return *report_;
+  }
+
+ private:
+  TScratchDatabase database_{
+      u"CREATE TABLE s (who TEXT, year INT, v INT);"
+      u"INSERT INTO s VALUES ('Al', 2020, 1), ('Bo', 2020, 2), ('Al', 2021, 4), ('Al', 2021, 8)"};
+  TKXReportSQLiteDataProvider sales_{database_.File()};
+  std::optional<TTableReport> report_;
+};
+
+TEST_P(RecordCountModeReport, FillsNestedRules) {
+  TTableReport& report = Report({"{who}|{v}", "|{v}"});
+  TKXRowGenerationRule& people = report.Rule(u"SELECT who, sum(v) AS v FROM s GROUP BY 1", 0, 2);
+  AddRule(people.SubRules, u"SELECT v FROM s WHERE who = '{who}' ORDER BY v", 1);
+  EXPECT_THAT(report.Run(), ElementsAre("Al|13", "|1", "|4", "|8", "Bo|2", "|2"));
+}
+
+TEST_P(RecordCountModeReport, BuildsACrossTab) {
+  TTableReport& report = Report({"|{#}|total", "{who}|{v}|{sum(v)}"});
+  TKXCrossTab& cross_tab = report.Table.CrossTabulation;
+  cross_tab.Column = 1;
+  cross_tab.TextForEmptyCells = u"-";
+  report.Level(u"year");
+  report.Rule(u"SELECT who, year, sum(v) AS v FROM s GROUP BY 1, 2", 1).KeyFieldNames = u"who";
+  EXPECT_THAT(report.Run(), ElementsAre("|2020|2021|total", "Al|1|12|13", "Bo|2|-|2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RecordCountModeReport,
+                         testing::Values(kxrrcmDoNotUse, kxrrcmUseIfAvailable, kxrrcmUseAlways));
+
+}  // namespace
+}  // namespace quillmark
