@@ -1,4 +1,4 @@
-// A report reads an SQLite file alike whichever way its provider learns record counts.
+// Reports that read an SQLite file through its provider.
 
 #include <gmock/gmock.h>
 
@@ -10,6 +10,20 @@ namespace quillmark {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(ProviderReport, RunsTheDetailQueriesThatItBuilds) {
+  TKXReportSQLiteDataProvider provider(kInMemoryDatabase);
+  provider.Connection.ExecuteScript(
+      u"CREATE TABLE Orders (Id INTEGER, \"Sold To\" TEXT);"
+      u"INSERT INTO Orders VALUES (1, 'O''Brien'), (2, 'a/b'), (3, 'a/b')");
+  TTableReport report({"{'Buyer No'}", "{Id}"});
+  report.Generator.OnCreateQueryProcessor = nullptr;
+  report.Generator.DataProvider = &provider;
+  TKXRowGenerationRule& buyers =
+      report.Rule(u"SELECT DISTINCT \"Sold To\" AS \"Buyer No\" FROM Orders ORDER BY 1", 0, 2);
+  AddRule(buyers.SubRules, provider.GetDataQueryForDetail(u"Orders", {u"Sold To={Buyer No}"}), 1);
+  EXPECT_THAT(report.Run(), ElementsAre("O'Brien", "1", "a/b", "2", "3"));
+}
 
 class RecordCountModeReport : public testing::TestWithParam<TKXReportRecordCountMode> {
  protected:
