@@ -1,5 +1,8 @@
 // Reports that read an SQLite file through its provider.
 
+#include <set>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "quillmark/engine/providers/sqlite_provider.h"
@@ -31,25 +34,37 @@ class RecordCountModeReport : public testing::TestWithParam<TKXReportRecordCount
 
   /// A report whose queries all go to the file.
   TTableReport& Report(const TTextGrid& rows) {
+    report_.reset();
     report_.emplace(rows);
     report_->Generator.OnCreateQueryProcessor = nullptr;
     report_->Generator.DataProvider = &sales_;
     return *report_;
   }
 
- private:
   TScratchDatabase database_{
       u"CREATE TABLE s (who TEXT, year INT, v INT);"
       u"INSERT INTO s VALUES ('Al', 2020, 1), ('Bo', 2020, 2), ('Al', 2021, 4), ('Al', 2021, 8)"};
   TKXReportSQLiteDataProvider sales_{database_.File()};
+
+ private:
   std::optional<TTableReport> report_;
 };
 
-TEST_P(RecordCountModeReport, FillsNestedRules) {
-  TTableReport& report = Report({"{who}|{v}", "|{v}"});
-  TKXRowGenerationRule& people = report.Rule(u"SELECT who, sum(v) AS v FROM s GROUP BY 1", 0, 2);
-  AddRule(people.SubRules, u"SELECT v FROM s WHERE who = '{who}' ORDER BY v", 1);
-  EXPECT_THAT(report.Run(), ElementsAre("Al|13", "|1", "|4", "|8", "Bo|2", "|2"));
+TEST_P(RecordCountModeReport, FillsNestedRulesAlsoInAWorkerThread) {
+  for (const bool use_thread : {false, true}) {
+    TTableReport& report = Report({"{who}|{v}", "|{v}"});
+    TKXRowGenerationRule& people = report.Rule(u"SELECT who, sum(v) AS v FROM s GROUP BY 1", 0, 2);
+    AddRule(people.SubRules, u"SELECT v FROM s WHERE who = '{who}' ORDER BY v", 1);
+    std::set<std::thread::id> threads;
+    sales_.BeforeQueryOpen = [&threads](TDataSet&) { threads.insert(std::this_thread::get_id()); };
+
+    EXPECT_TRUE(report.Generator.Execute(report.Document, use_thread));
+    report.Generator.Wait();
+    EXPECT_EQ(report.Errors, TReportedErrors());
+    EXPECT_THAT(TextGrid(report.Table), ElementsAre("Al|13", "|1", "|4", "|8", "Bo|2", "|2"));
+    ASSERT_EQ(threads.size(), 1U);
+    EXPECT_EQ(*threads.begin() != std::this_thread::get_id(), use_thread);
+  }
 }
 
 TEST_P(RecordCountModeReport, BuildsACrossTab) {
