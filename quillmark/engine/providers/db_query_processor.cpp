@@ -77,7 +77,8 @@ bool TKXReportDBQueryProcessor::MoveBy(unsigned distance) {
 }
 
 TKXFieldHandle TKXReportDBQueryProcessor::GetField(std::u16string_view field_name) const {
-  const TField* field = DataSet().FindField(field_name);
+  const TDataSet* data_set = data_set_.Get();
+  const TField* field = data_set ? data_set->FindField(field_name) : nullptr;
   return field ? TKXFieldHandle(field->FieldNo()) : nullptr;
 }
 

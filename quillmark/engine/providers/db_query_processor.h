@@ -60,6 +60,7 @@ class TKXReportDBQueryProcessor : public TKXReportQueryProcessor {
   bool MoveBy(unsigned distance) override;
 
   int GetFieldCount() const override { return DataSet().FieldCount(); }
+  /// Null also once a lent data set has been destroyed.
   TKXFieldHandle GetField(std::u16string_view field_name) const override;
   /// Throws `EListError` for an index out of range.
   TKXFieldHandle GetField(int index) const override;

@@ -4,6 +4,7 @@
 
 #include "quillmark/engine/providers/sqlite_provider.h"
 #include "quillmark/platform/data/memory_data_set.h"
+#include "quillmark/platform/runtime/files.h"
 #include "tests/support/scratch_database.h"
 
 namespace quillmark {
@@ -255,6 +256,22 @@ TEST_F(SQLiteDataProvider, TheApplicationCanWriteBetweenNestedQueries) {
 TEST_F(SQLiteDataProvider, BadSQLFailsToExecuteAndSaysWhy) {
   EXPECT_FALSE(provider_.CreateQueryProcessor(u"SELECT * FROM Nowhere")->Execute());
   EXPECT_EQ(provider_.Connection.LastError(), u"no such table: Nowhere");
+}
+
+TEST(SQLiteDataProviderFile, AMissingOrDamagedDatabaseFailsToExecuteAndSaysWhy) {
+  const TScratchDatabase database(u"CREATE TABLE t (a)");
+  const std::filesystem::path missing = database.Folder() / "missing.db";
+  const auto failure = [](const std::filesystem::path& file) {
+    TKXReportSQLiteDataProvider provider(file);
+    const auto processor = provider.CreateQueryProcessor(u"SELECT * FROM t");
+    EXPECT_FALSE(processor->Execute());
+    EXPECT_FALSE(processor->Execute());
+    return ToUtf8(provider.Connection.LastError());
+  };
+  EXPECT_THAT(failure(missing), testing::HasSubstr("unable to open"));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  ReplaceFile(database.File(), [](TStream& file) { file.Write(std::string(5000, 'x')); });
+  EXPECT_THAT(failure(database.File()), testing::HasSubstr("not a database"));
 }
 
 }  // namespace

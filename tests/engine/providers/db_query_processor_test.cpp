@@ -137,16 +137,22 @@ TEST(DBQueryProcessor, MapsFieldTypes) {
 }
 
 TEST(DBQueryProcessor, ReadsSubFieldsWideIntegersAndBytes) {
-  TMemoryDataSet data({{u"Place", ftADT, {{u"City"}}}, {u"Size", ftLongWord}, {u"Key", ftBytes}});
-  data.Append({{u"Oslo"}, 4'000'000'000U, TBlob{"key"}});
+  TMemoryDataSet data({{u"Place", ftADT, {{u"City"}}},
+                       {u"Size", ftLongWord},
+                       {u"Key", ftBytes},
+                       {u"Note", ftFmtMemo}});
+  data.Append({{u"Oslo"}, 4'000'000'000U, TBlob{"key"}, u"{\\rtf1 Søn}"});
   TKXReportDBQueryProcessor processor(data);
   ASSERT_TRUE(processor.Execute());
   EXPECT_EQ(processor.GetAsString(processor.GetField(u"Place.City")), u"Oslo");
   EXPECT_EQ(processor.GetAsInteger(processor.GetField(1)), 4'000'000'000);
   EXPECT_EQ(processor.GetAsStream(processor.GetField(2))->ReadAll(), "key");
+  const auto note = processor.GetAsStream(processor.GetField(u"Note"));
+  EXPECT_EQ(note->Position(), 0);
+  EXPECT_EQ(note->ReadAll(), "{\\rtf1 Søn}");
   EXPECT_EQ(processor.GetAsQueryProcessor(processor.GetField(0)), nullptr);
   EXPECT_THROW(processor.GetAsFloat(processor.GetField(u"Place.City")), EConvertError);
-  EXPECT_THROW(processor.GetField(3), EListError);
+  EXPECT_THROW(processor.GetField(4), EListError);
   EXPECT_THROW(processor.GetAsString(nullptr), EListError);
 }
 
@@ -156,6 +162,7 @@ TEST(DBQueryProcessor, OutlivesALentDataSet) {
   ASSERT_TRUE(processor.Execute());
   const TKXFieldHandle field = processor.GetField(0);
   data.reset();
+  EXPECT_FALSE(processor.GetField(u"No"));
   EXPECT_THROW(processor.GetAsInteger(field), EKanthexError);
   EXPECT_THROW(processor.MoveToNextRecord(), EKanthexError);
   EXPECT_FALSE(processor.Execute());

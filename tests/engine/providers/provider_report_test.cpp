@@ -1,0 +1,84 @@
+// Reports that read an SQLite file through its provider.
+
+#include <set>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "quillmark/engine/providers/sqlite_provider.h"
+#include "tests/support/scratch_database.h"
+#include "tests/support/table_report.h"
+
+namespace quillmark {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ProviderReport, RunsTheDetailQueriesThatItBuilds) {
+  TKXReportSQLiteDataProvider provider(kInMemoryDatabase);
+  provider.Connection.ExecuteScript(
+      u"CREATE TABLE Orders (Id INTEGER, \"Sold To\" TEXT);"
+      u"INSERT INTO Orders VALUES (1, 'O''Brien'), (2, 'a/b'), (3, 'a/b')");
+  TTableReport report({"{'Buyer No'}", "{Id}"});
+  report.Generator.OnCreateQueryProcessor = nullptr;
+  report.Generator.DataProvider = &provider;
+  TKXRowGenerationRule& buyers =
+      report.Rule(u"SELECT DISTINCT \"Sold To\" AS \"Buyer No\" FROM Orders ORDER BY 1", 0, 2);
+  AddRule(buyers.SubRules, provider.GetDataQueryForDetail(u"Orders", {u"Sold To={Buyer No}"}), 1);
+  EXPECT_THAT(report.Run(), ElementsAre("O'Brien", "1", "a/b", "2", "3"));
+}
+
+class RecordCountModeReport : public testing::TestWithParam<TKXReportRecordCountMode> {
+ protected:
+  RecordCountModeReport() { sales_.UseRecordCount = GetParam(); }
+
+  /// A report whose queries all go to the file.
+  TTableReport& Report(const TTextGrid& rows) {
+    report_.reset();
+    report_.emplace(rows);
+    report_->Generator.OnCreateQueryProcessor = nullptr;
+    report_->Generator.DataProvider = &sales_;
+    return *report_;
+  }
+
+  TScratchDatabase database_{
+      u"CREATE TABLE s (who TEXT, year INT, v INT);"
+      u"INSERT INTO s VALUES ('Al', 2020, 1), ('Bo', 2020, 2), ('Al', 2021, 4), ('Al', 2021, 8)"};
+  TKXReportSQLiteDataProvider sales_{database_.File()};
+
+ private:
+  std::optional<TTableReport> report_;
+};
+
+TEST_P(RecordCountModeReport, FillsNestedRulesAlsoInAWorkerThread) {
+  for (const bool use_thread : {false, true}) {
+    TTableReport& report = Report({"{who}|{v}", "|{v}"});
+    TKXRowGenerationRule& people = report.Rule(u"SELECT who, sum(v) AS v FROM s GROUP BY 1", 0, 2);
+    AddRule(people.SubRules, u"SELECT v FROM s WHERE who = '{who}' ORDER BY v", 1);
+    std::set<std::thread::id> threads;
+    sales_.BeforeQueryOpen = [&threads](TDataSet&) { threads.insert(std::this_thread::get_id()); };
+
+    EXPECT_TRUE(report.Generator.Execute(report.Document, use_thread));
+    report.Generator.Wait();
+    EXPECT_EQ(report.Errors, TReportedErrors());
+    EXPECT_THAT(TextGrid(report.Table), ElementsAre("Al|13", "|1", "|4", "|8", "Bo|2", "|2"));
+    ASSERT_EQ(threads.size(), 1U);
+    EXPECT_EQ(*threads.begin() != std::this_thread::get_id(), use_thread);
+  }
+}
+
+TEST_P(RecordCountModeReport, BuildsACrossTab) {
+  TTableReport& report = Report({"|{#}|total", "{who}|{v}|{sum(v)}"});
+  TKXCrossTab& cross_tab = report.Table.CrossTabulation;
+  cross_tab.Column = 1;
+  cross_tab.TextForEmptyCells = u"-";
+  report.Level(u"year");
+  report.Rule(u"SELECT who, year, sum(v) AS v FROM s GROUP BY 1, 2", 1).KeyFieldNames = u"who";
+  EXPECT_THAT(report.Run(), ElementsAre("|2020|2021|total", "Al|1|12|13", "Bo|2|-|2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RecordCountModeReport,
+                         testing::Values(kxrrcmDoNotUse, kxrrcmUseIfAvailable, kxrrcmUseAlways));
+
+}  // namespace
+}  // namespace quillmark
