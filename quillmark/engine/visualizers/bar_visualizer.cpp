@@ -12,18 +12,21 @@ namespace {
 
 constexpr TKXValueInRange kSample = {0, 100, 100};
 
-// In values: how much the whole length stands for, and how much of that lies before the axis.
+// In values: how much the whole length stands for, how much of that lies before the axis, and
+// how much the bar takes. Halving all three keeps a symmetric span below the largest number.
 struct TBarScale {
   double Span;
   double BeforeAxis;
+  double Bar;
 };
 
 TBarScale GetScale(const TKXValueInRange& range, TKXReportBarAxisPosition axis) {
   const double reach = std::max(std::abs(range.Min), std::abs(range.Max));
-  if (axis == kxrbapMiddle) return {2 * reach, reach};
-  if (axis == kxrbapSide) return {reach, 0};
+  const double bar = std::abs(range.Value);
+  if (axis == kxrbapMiddle) return {reach, reach / 2, bar / 2};
+  if (axis == kxrbapSide) return {reach, 0, bar};
   const double below_zero = std::max(-range.Min, 0.0);
-  return {below_zero + std::max(range.Max, 0.0), below_zero};
+  return {below_zero + std::max(range.Max, 0.0), below_zero, bar};
 }
 
 }  // namespace
@@ -47,8 +50,10 @@ void TKXReportBarVisualizer::Draw(const TKXVisualizerDrawing& drawing) const {
 
   const TKXValueInRange range = drawing.Range().value_or(kSample);
   const TBarScale scale = GetScale(range, AxisPosition);
-  const auto axis = static_cast<float>(scale.BeforeAxis * longest / scale.Span);
-  const auto bar = static_cast<float>(std::trunc(std::abs(range.Value) * longest / scale.Span));
+  const auto axis =
+      static_cast<float>(TKXValueInRange::Proportion(scale.BeforeAxis, scale.Span, longest));
+  const auto bar =
+      static_cast<float>(std::trunc(TKXValueInRange::Proportion(scale.Bar, scale.Span, longest)));
   const bool negative = range.Value < 0;
 
   DrawShapeBackground(drawing.Graphics(), area, BackgroundAlphaColor, BackgroundOpacity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -38,7 +39,14 @@ struct TKXValueInRange {
   double Value = 0;
 
   /// The value's share of `whole`: 0 at `Min`, all of it at `Max`.
-  double ShareOf(double whole) const { return (Value - Min) * whole / (Max - Min); }
+  double ShareOf(double whole) const { return Proportion(Value - Min, Max - Min, whole); }
+
+  /// `part` times `whole` divided by `of`, for `part` no larger than `of`. Where the product
+  /// would pass the largest number, the quotient comes first.
+  static double Proportion(double part, double of, double whole) {
+    const double share = part * whole / of;
+    return std::isfinite(share) ? share : part / of * whole;
+  }
 };
 
 /// Paints a cell's value as an extra background of the cell. A new kind overrides `Draw`, and is

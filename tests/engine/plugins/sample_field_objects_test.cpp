@@ -5,6 +5,7 @@
 #include "quillmark/engine/core/field_object.h"
 #include "quillmark/engine/core/plugin_manager.h"
 #include "quillmark/platform/graphics/bitmap.h"
+#include "tests/engine/generator/field_cases.h"
 #include "tests/support/printers.h"
 
 namespace quillmark {
@@ -108,6 +109,26 @@ TEST(StarField, FollowsItsFormat) {
 TEST(StarField, IsTheNumberInAString) {
   EXPECT_EQ(Object(u"star").GetFieldType(u"star", kxrftInteger, false), kxrftInteger);
   EXPECT_EQ(Convert(u"star", {u"size=0", 5}, false), Variant(5));
+}
+
+TEST(SampleFieldObjects, WorkInATemplate) {
+  const TFieldCase kCases[] = {
+      {u"{N num2words}, {Price num2words}, {=-0.5 num2words}",
+       "ninety, one thousand, two hundred and thirty four point fifty, minus zero point fifty"},
+      {u"{N star \"size=24 color=gold\"}", "(picture)"},
+      {u"{Name num2words}", "Ann", {{kxrgeInvalidTypeCast, u"Name num2words"}}},
+      {u"{N star \"size=0\"}",
+       "<{Wrong type or format in star}>",
+       {{kxrgeCustomFieldTypeError, u"N star \"size=0\""}}},
+  };
+  ExpectReports(kCases);
+
+  TSampleReport report;
+  report.AddText(u"{N star \"size=24\"}");
+  ASSERT_TRUE(report.Generate());
+  const auto* picture = report.Data().GetItem(0).As<TKXGraphicItemInfo>();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Image.Width(), 24);
 }
 
 }  // namespace

@@ -80,15 +80,24 @@ TEST_F(ShapeControl, LooksTheSameAfterLoading) {
   shape_.SetBackgroundColor(0x80102030);
   shape_.SetLineWidth(4);
   shape_.SetColor(kSilver);
+  shape_.SetStartColor(0x80FF0000);
+  shape_.SetLineColor(0x400000FF);
+  shape_.SetLineUsesFillColor(true);
+  shape_.SetGradientType(kxgtVertical);
+  shape_.SetOpacity(30'000);
+  shape_.SetBackgroundOpacity(60'000);
   shape_.ShapeProperties.SetFigure({kxrshStar, 7, 30, 12.5});
 
   TKXShape loaded;
   LoadProperties(loaded, SaveProperties(shape_));
   TRecordingGraphics graphics;
   loaded.PaintTo(graphics);
+  EXPECT_EQ(SaveProperties(loaded), SaveProperties(shape_));
   EXPECT_EQ(graphics.Text(), Painted().Text());
   EXPECT_EQ(graphics.Figures.at(0).Brush, 0x80102030);
+  EXPECT_EQ(graphics.Figures.at(0).BrushOpacity, GetPhysicalOpacity(60'000));
   EXPECT_EQ(graphics.Figures.at(1), LastFigure());
+  EXPECT_EQ(LastFigure().Gradient.value().StartColor, 0x80FF0000);
 }
 
 TEST(ShapeProperties, StoresNoNegligibleAngle) {

@@ -111,6 +111,13 @@ TEST_F(ShapeItem, StoresOnlyWhatDiffersFromANewItem) {
 
 TEST_F(ShapeItem, SurvivesTheNativeFormat) {
   ChangeEverything();
+  item_.VAlign = kxvaMiddle;
+  item_.Spacing = 3;
+  item_.BorderWidth = 2;
+  item_.OuterHSpacing = 4;
+  item_.OuterVSpacing = 5;
+  item_.BorderColor = 0x80C00000;
+  item_.BackgroundColor = kSilver;
   TKanthexKXData document;
   document.AddItem(item_.Clone());
   TKXMemoryStream stream;
@@ -123,6 +130,8 @@ TEST_F(ShapeItem, SurvivesTheNativeFormat) {
   EXPECT_EQ(SaveProperties(*shape), SaveProperties(item_));
   EXPECT_EQ(shape->Color, 0x80112233);
   EXPECT_EQ(shape->ShapeProperties.StartAngle(), 0.38);
+  EXPECT_EQ(shape->BorderColor, 0x80C00000);
+  EXPECT_EQ(shape->GetSize(style_, {}), item_.GetSize(style_, {}));
 }
 
 TEST_F(ShapeItem, CopiesExactly) {

@@ -72,6 +72,29 @@ TYPED_TEST(EveryKind, DrawsNothingWithoutAValueARangeOrRoom) {
   EXPECT_EQ(this->Drawn(50), "");
 }
 
+TYPED_TEST(EveryKind, DrawsARangeNearTheLargestNumbersInProportion) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const struct {
+    double min, max, value;
+    double small_min, small_max, small_value;
+  } cases[] = {
+      {0, kLargest, kLargest / 4, 0, 100, 25},
+      {-kLargest, 0, -kLargest / 4 * 3, -100, 0, -75},
+      {-kLargest / 2, kLargest / 2, kLargest / 4, -50, 50, 25},
+  };
+  for (const TKXReportBarAxisPosition axis : {kxrbapAuto, kxrbapMiddle, kxrbapSide}) {
+    if constexpr (std::is_same_v<TypeParam, TKXReportBarVisualizer>) {
+      this->visualizer_.AxisPosition = axis;
+    }
+    for (const auto& c : cases) {
+      this->SetRange(c.small_min, c.small_max);
+      const std::string small = this->Drawn(c.small_value);
+      this->SetRange(c.min, c.max);
+      EXPECT_EQ(this->Drawn(c.value), small) << c.min << ' ' << axis;
+    }
+  }
+}
+
 TYPED_TEST(EveryKind, OutlinesASampleInDesignModeAndFillsItAsAnIcon) {
   this->SetRange(Null, Null);
   this->visualizer_.AlphaColor = this->visualizer_.LineAlphaColor = kNoColor;
