@@ -160,6 +160,20 @@ TEST(GeneratorThread, IsWaitedForByTheDestructor) {
   EXPECT_TRUE(document.GetAllText().starts_with(u"2"));
 }
 
+TEST(GeneratorThread, IsWaitedForWithoutDelay) {
+  // Wait sleeps at most 300 ms, but must wake as soon as the run ends.
+  constexpr int kRuns = 20;
+  TCustomKanthex document;
+  document.KXData().AddNL(u"{=1+1}");
+  TKXReportGenerator generator;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRuns; ++i) {
+    EXPECT_TRUE(generator.Execute(document, true));
+    generator.Wait();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kRuns * std::chrono::milliseconds(150));
+}
+
 TEST(GeneratorThread, MayDestroyItsGeneratorInOnGenerated) {
   TCustomKanthex document;
   auto generator = std::make_unique<TKXReportGenerator>();
