@@ -101,10 +101,17 @@ TEST_F(GeneratorRun, AnExceptionFromOnErrorIsNotTakenForBadData) {
 }
 
 TEST_F(GeneratorRun, InAThreadHandsOverOnlyTheSynchronizedEvents) {
+  Generator.OnCreateQueryProcessor = [&, create = Generator.OnCreateQueryProcessor](
+                                         auto& sender, std::u16string_view query) {
+    EXPECT_FALSE(InMainThread());
+    return create(sender, query);
+  };
   for (const bool synchronized : {true, false}) {
     Generator.SynchronizedEvents[kxrgeOnError] = synchronized;
-    Generator.OnDataQueryProgress = [&](auto&&...) { EXPECT_TRUE(InMainThread()); };
+    Generator.SynchronizedEvents[kxrgeOnDataQueryProgress] = synchronized;
+    Generator.OnDataQueryProgress = [&](auto&&...) { EXPECT_EQ(InMainThread(), synchronized); };
     Generator.OnProcessRecord = [&](auto&&...) { EXPECT_FALSE(InMainThread()); };
+    Generator.OnGetField = [&](auto&&...) { EXPECT_FALSE(InMainThread()); };
     Generator.OnError = [&](auto&, auto, auto, auto*, bool& proceed) {
       EXPECT_EQ(InMainThread(), synchronized);
       proceed = false;
