@@ -41,3 +41,8 @@ expect 2 untouched '*not a database*' letter.txt out.txt --database damaged.db
 expect 2 untouched '*unable to open*' letter.txt out.txt --database missing.db
 expect 2 untouched '*out.xyz*' invoices.qm out.xyz
 [[ ! -e missing.db && ! -e out.xyz ]]
+
+# Progress shows on a terminal, where each report overwrites the last and the line is cleared at the
+# end; elsewhere stderr stays quiet, as the cases above show.
+script -qec "$sample invoices.qm out.txt" /dev/null >terminal
+[[ $(<terminal) == $'\e[K'*'%'$'\r'*$'\e[K' ]]
