@@ -39,6 +39,16 @@ std::optional<TOptions> ParseOptions(std::span<char*> arguments) {
   return options.Files.size() == 2 ? std::optional(options) : std::nullopt;
 }
 
+/// "Category: message". A message without a place for the related text, such as that of an internal
+/// error, is followed by it, since it tells what went wrong.
+TKXUnicodeString Describe(TKXReportGeneratorError code, std::u16string_view text,
+                          const TObject* object) {
+  const auto [category, format] = KXReportGetErrorString(code, object);
+  TKXUnicodeString message = KXFormatW(format, {text});
+  if (!text.empty() && format.find(u"%s") == format.npos) message += u": " + TKXUnicodeString(text);
+  return category.empty() ? message : category + u": " + message;
+}
+
 /// Leaves the cursor at the start of the line, for the next report to overwrite.
 void ShowProgress(TKXReportProgressStep step, int percent) {
   std::fputs("\33[K", stderr);
@@ -59,8 +69,7 @@ TExitStatus MakeReport(const TOptions& options) {
   TKXReportGenerator generator;
   generator.DataProvider = database.get();
   generator.OnError = [&](auto&, auto code, auto text, const TObject* object, bool& /*proceed*/) {
-    const auto [category, format] = KXReportGetErrorString(code, object);
-    TKXUnicodeString message = category + u": " + KXFormatW(format, {text});
+    TKXUnicodeString message = Describe(code, text, object);
     if (const auto reason = database->Connection.LastError(); !reason.empty()) {
       message += u" (" + reason + u")";
       database->Connection.ClearLastError();

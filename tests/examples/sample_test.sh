@@ -22,6 +22,9 @@ expect() {
 printf 'Dear {contact}.' >letter.txt
 printf 'This is no database, and no template either.' | tee damaged.db >damaged.qm
 touch empty.db
+cat >itself.txt <<'END'
+{$set %t = "{'=query(""select 1"",%t,"""")'}}"}{'=query("select 1",%t,"")'}
+END
 "$demo" . >/dev/null
 
 expect 0 "Dear Declan O'Neil." '' letter.txt out.txt --query 'select * from customers where id = 2'
@@ -40,4 +43,10 @@ expect 2 untouched 'quillmark-sample: *' damaged.qm out.txt
 expect 2 untouched '*not a database*' letter.txt out.txt --database damaged.db
 expect 2 untouched '*unable to open*' letter.txt out.txt --database missing.db
 expect 2 untouched '*out.xyz*' invoices.qm out.xyz
+expect 2 untouched 'Internal error: Calls of the query function are nested too deeply' itself.txt out.txt
 [[ ! -e missing.db && ! -e out.xyz ]]
+
+# Progress shows on a terminal, where each report overwrites the last and the line is cleared at the
+# end; elsewhere stderr stays quiet, as the cases above show.
+script -qec "$sample invoices.qm out.txt" /dev/null >terminal
+[[ $(<terminal) == $'\e[K'*'%'$'\r'*$'\e[K' ]]

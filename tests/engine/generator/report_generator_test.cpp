@@ -101,10 +101,17 @@ TEST_F(GeneratorRun, AnExceptionFromOnErrorIsNotTakenForBadData) {
 }
 
 TEST_F(GeneratorRun, InAThreadHandsOverOnlyTheSynchronizedEvents) {
+  Generator.OnCreateQueryProcessor = [&, create = Generator.OnCreateQueryProcessor](
+                                         auto& sender, std::u16string_view query) {
+    EXPECT_FALSE(InMainThread());
+    return create(sender, query);
+  };
   for (const bool synchronized : {true, false}) {
     Generator.SynchronizedEvents[kxrgeOnError] = synchronized;
-    Generator.OnDataQueryProgress = [&](auto&&...) { EXPECT_TRUE(InMainThread()); };
+    Generator.SynchronizedEvents[kxrgeOnDataQueryProgress] = synchronized;
+    Generator.OnDataQueryProgress = [&](auto&&...) { EXPECT_EQ(InMainThread(), synchronized); };
     Generator.OnProcessRecord = [&](auto&&...) { EXPECT_FALSE(InMainThread()); };
+    Generator.OnGetField = [&](auto&&...) { EXPECT_FALSE(InMainThread()); };
     Generator.OnError = [&](auto&, auto, auto, auto*, bool& proceed) {
       EXPECT_EQ(InMainThread(), synchronized);
       proceed = false;
@@ -158,6 +165,20 @@ TEST(GeneratorThread, IsWaitedForByTheDestructor) {
   }
   EXPECT_EQ(errors, 1);
   EXPECT_TRUE(document.GetAllText().starts_with(u"2"));
+}
+
+TEST(GeneratorThread, IsWaitedForWithoutDelay) {
+  // Wait sleeps at most 300 ms, but must wake as soon as the run ends.
+  constexpr int kRuns = 20;
+  TCustomKanthex document;
+  document.KXData().AddNL(u"{=1+1}");
+  TKXReportGenerator generator;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRuns; ++i) {
+    EXPECT_TRUE(generator.Execute(document, true));
+    generator.Wait();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kRuns * std::chrono::milliseconds(150));
 }
 
 TEST(GeneratorThread, MayDestroyItsGeneratorInOnGenerated) {
