@@ -1,11 +1,14 @@
 // Turns the C++ blocks of a page of the documentation into code that a test compiles and runs.
-//   extract_code_examples PAGE OUTPUT
+//   extract_code_examples PAGE OUTPUT [SCOPE]
 //
 // A block whose last line is a lone "}" defines functions and goes in as it stands. Every other
 // block is an example: the body of a function of `report` and `generator`, paired with the text
 // block that follows it, if one does, as the report that it makes. The output defines
 // `kCodeExamples`, a list of `TCodeExample`s, and its `#line`s keep compiler messages pointing into
 // the page.
+//
+// With a SCOPE, the blocks of a page whose examples go on from one another are only compiled: each
+// becomes a method of a class derived from SCOPE, which declares the variables that they share.
 
 #include <filesystem>
 #include <fstream>
@@ -51,9 +54,19 @@ bool IsDefinition(const Block& block) { return block.Code.ends_with("\n}\n"); }
 // A raw string literal whose delimiter the text can't contain.
 std::string Quoted(const std::string& text) { return "R\"example(" + text + ")example\""; }
 
+void WriteScopedExamples(const std::vector<Block>& blocks, const std::string& page,
+                         const std::string& scope, std::ostream& out) {
+  int count = 0;
+  for (const Block& block : blocks) {
+    if (block.Language != "cpp") continue;
+    out << "struct TCodeExample" << ++count << " : " << scope << " {\n  void Run() {\n#line "
+        << block.FirstLine << " \"" << page << "\"\n"
+        << block.Code << "}\n};\n";
+  }
+  out << "constexpr int kCodeExampleCount = " << count << ";\n";
+}
+
 void WriteExamples(const std::vector<Block>& blocks, const std::string& page, std::ostream& out) {
-  out << "// Made from " << std::filesystem::path(page).filename().string()
-      << " by extract_code_examples.\n\n";
   std::string examples;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const Block& block = blocks[i];
@@ -77,13 +90,19 @@ void WriteExamples(const std::vector<Block>& blocks, const std::string& page, st
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: extract_code_examples PAGE OUTPUT\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: extract_code_examples PAGE OUTPUT [SCOPE]\n";
     return 2;
   }
   std::ifstream page(argv[1]);
   const std::vector<Block> blocks = ReadBlocks(page);
   std::ofstream out(argv[2]);
-  WriteExamples(blocks, argv[1], out);
+  out << "// Made from " << std::filesystem::path(argv[1]).filename().string()
+      << " by extract_code_examples.\n\n";
+  if (argc == 4) {
+    WriteScopedExamples(blocks, argv[1], argv[3], out);
+  } else {
+    WriteExamples(blocks, argv[1], out);
+  }
   return page.bad() || !out ? 1 : 0;
 }
