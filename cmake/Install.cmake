@@ -24,6 +24,10 @@ endfunction()
 # What applications include. These are installed with all that they include in turn, and no others.
 set(public_headers
   quillmark/quillmark.h
+  quillmark/engine/expression/grammar.h
+  quillmark/engine/formatting/color_names.h
+  quillmark/engine/formatting/property_string.h
+  quillmark/engine/formatting/spellers.h
   quillmark/engine/generator/fields/blob_insertion.h
   quillmark/engine/generator/fields/text_insertion.h
   quillmark/engine/plugins/sample_field_objects.h

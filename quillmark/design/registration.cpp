@@ -28,10 +28,10 @@ void Register(TDesignRegistry& registry) {
   registry.GroupDescendentsWith<TKXShape, TControl>();
   registry.GroupDescendentsWith<TKXReportDataProvider, TControl>();
 
-  registry.RegisterComponents<TKXReportGenerator>(u"Quillmark");
+  registry.RegisterComponents<TKXReportGenerator>(QuillmarkPropertyPageName);
   registry.RegisterComponents<TKXShape>(u"Kanthex Misc");
   registry.RegisterComponents<TKXReportBindSourceDataProvider, TKXReportDBDataProvider>(
-      u"Quillmark Data");
+      QuillmarkPropertyDataPageName);
 
   registry.RegisterPropertyEditor<TKXALanguageProperty>("TKXALanguageName");
 }

@@ -26,6 +26,10 @@ class TKXALanguageProperty final : public TStringProperty {
   void GetValues(const TGetStrProc& proc) const override;
 };
 
+/// The palette pages of the library's components; the shape goes to "Kanthex Misc".
+inline constexpr std::u16string_view QuillmarkPropertyPageName = u"Quillmark";
+inline constexpr std::u16string_view QuillmarkPropertyDataPageName = u"Quillmark Data";
+
 /// Registers the library's components and editors.
 void Register(TDesignRegistry& registry);
 

@@ -1,6 +1,7 @@
 #include "quillmark/widgets/generator_widget.h"
 
 #include "quillmark/platform/runtime/exceptions.h"
+#include "quillmark/platform/runtime/persistent.h"
 #include "quillmark/widgets/provider_widgets.h"
 
 namespace quillmark {
@@ -55,6 +56,33 @@ QStringList TKXReportGeneratorWidget::Variables() const {
 void TKXReportGeneratorWidget::SetVariables(const QStringList& lines) {
   generator_.ClearVariables();
   for (const QString& line : lines) generator_.Variables.Add(line.toStdU16String());
+}
+
+QStringList TKXReportGeneratorWidget::Texts() const {
+  QStringList lines;
+  for (const TProperty& text : SaveProperties(generator_.Texts)) {
+    lines.append(QString::fromStdString(text.Name) + '=' +
+                 QString::fromStdU16String(text.Values.at(0).ToString()));
+  }
+  return lines;
+}
+
+void TKXReportGeneratorWidget::SetTexts(const QStringList& lines) {
+  TKXReportGeneratorTexts texts;
+  for (const QString& line : lines) {
+    const qsizetype separator = line.indexOf('=');
+    if (separator < 0) {
+      qWarning("A text needs a name and \"=\": %s", qUtf8Printable(line));
+      continue;
+    }
+    try {
+      SetProperty(texts, line.left(separator).toStdString(),
+                  line.mid(separator + 1).toStdU16String());
+    } catch (const Exception& error) {
+      qWarning("%s", error.what());
+    }
+  }
+  generator_.Texts.Assign(texts);
 }
 
 TKXReportGeneratorWidget::Events TKXReportGeneratorWidget::SynchronizedEvents() const {

@@ -14,6 +14,7 @@ class TKXReportGeneratorWidget : public TKXComponentWidget {
   Q_PROPERTY(QByteArray DataProvider READ DataProvider WRITE SetDataProvider)
   Q_PROPERTY(QByteArray Language READ Language WRITE SetLanguage)
   Q_PROPERTY(QStringList Variables READ Variables WRITE SetVariables)
+  Q_PROPERTY(QStringList Texts READ Texts WRITE SetTexts)
   Q_PROPERTY(QColor ErrorColor READ ErrorColor WRITE SetErrorColor)
   Q_PROPERTY(Events SynchronizedEvents READ SynchronizedEvents WRITE SetSynchronizedEvents)
   // The form designer picks a property's editor by this type, which Qt does not know.
@@ -40,6 +41,12 @@ class TKXReportGeneratorWidget : public TKXComponentWidget {
   /// Lines of the form name=value.
   QStringList Variables() const;
   void SetVariables(const QStringList& lines);
+
+  /// Lines of the form name=text, such as TrueText=yes, for the texts that differ from their
+  /// initial ones. Setting them resets the others; an unknown name gives a warning and is passed
+  /// over.
+  QStringList Texts() const;
+  void SetTexts(const QStringList& lines);
 
   QColor ErrorColor() const { return ToQColor(generator_.ErrorColor); }
   void SetErrorColor(const QColor& color) { generator_.ErrorColor = FromQColor(color); }

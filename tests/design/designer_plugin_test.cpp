@@ -98,6 +98,7 @@ TEST_F(DesignerPluginTest, ASavedFormConfiguresItsComponentsAndShowsOnlyTheShape
   EXPECT_EQ(generator.DataProvider, &provider->Component());
   EXPECT_EQ(generator.Language(), u"German");
   EXPECT_EQ(generator.Variables.Value(u"Shop"), u"Tea House");
+  EXPECT_EQ(generator.Texts.TrueText, u"ja");
   EXPECT_EQ(generator.ErrorColor, 0xFF0000FF);
   EXPECT_EQ(generator.SynchronizedEvents, TKXReportGeneratorEventIds().set(kxrgeOnError));
 }

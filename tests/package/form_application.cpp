@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   dialog.show();
 
   const quillmark::TKXReportGenerator& generator = ui.generator->Component();
-  const bool configured = generator.Language() == u"German" &&
+  const bool configured = generator.Language() == u"German" && generator.Texts.TrueText == u"ja" &&
                           generator.DataProvider == &ui.dataSetProvider->Component() &&
                           !generator.SynchronizedEvents[quillmark::kxrgeOnDataQueryProgress] &&
                           generator.SynchronizedEvents[quillmark::kxrgeOnError] &&

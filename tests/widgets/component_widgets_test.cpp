@@ -53,6 +53,20 @@ TEST_F(ComponentWidgetsTest, AnUnknownLanguageChangesNothing) {
   EXPECT_EQ(widget.Language(), "German");
 }
 
+TEST_F(ComponentWidgetsTest, TextsAreSetAsAWholeAndShownWhereTheyDiffer) {
+  TKXReportGeneratorWidget widget;
+  EXPECT_EQ(widget.Texts(), QStringList());
+  widget.SetTexts({"TrueText=ja", "Bogus=1", "no separator", "ErrorInExpression=Fehler = da"});
+  EXPECT_EQ(widget.Component().Texts.TrueText, u"ja");
+  QStringList shown = widget.Texts();
+  shown.sort();
+  EXPECT_EQ(shown, QStringList({"ErrorInExpression=Fehler = da", "TrueText=ja"}));
+
+  widget.setProperty("Texts", QStringList{"FalseText=nein"});
+  EXPECT_EQ(widget.Component().Texts.TrueText, u"true");
+  EXPECT_EQ(widget.Component().Texts.FalseText, u"nein");
+}
+
 TEST_F(ComponentWidgetsTest, AGeneratorFindsTheProviderOfItsOwnFormOnce) {
   QWidget window;
   QWidget other_form(&window);
