@@ -29,6 +29,12 @@ void Copy(Table& table, const TKXCellRange& range, int row, int col) {
   table.LoadFromStreamEx(saved, row, col);
 }
 
+void CopyToNewRows(Table& table, const TKXCellRange& range, int row, int col) {
+  TKXMemoryStream saved;
+  table.SaveRectangleToStream(saved, range);
+  table.InsertRowsFromStream(saved, row, col);
+}
+
 TEST_F(TableTest, EditsRespectMergedCells) {
   const Grid start = {"A|<|b", "^|^|c", "d|e|f"};
   const struct {
@@ -77,6 +83,21 @@ TEST_F(TableTest, EditsRespectMergedCells) {
          Copy(t, {1, 1, 2, 2}, 0, 0);
        },
        {"|c|b", "e|f|c", "d|e|f"}},
+      {"new rows at the end",
+       [](Table& t) {
+         CopyToNewRows(t, {0, 0, 2, 3}, 3, 0);
+       },
+       {"A|<|b", "^|^|c", "d|e|f", "A|<|b", "^|^|c"}},
+      {"new rows inside a merge",
+       [](Table& t) {
+         CopyToNewRows(t, {2, 0, 1, 3}, 1, 0);
+       },
+       {"A|<|b", "^|^|f", "^|^|c", "d|e|f"}},
+      {"new rows for a narrow block",
+       [](Table& t) {
+         CopyToNewRows(t, {1, 2, 2, 1}, 0, 1);
+       },
+       {"|c|", "|f|", "A|<|b", "^|^|c", "d|e|f"}},
   };
   for (const auto& [what, edit, expected] : cases) {
     Table& table = Add(start);
@@ -158,7 +179,7 @@ class RandomEdits {
   void MakeOne() {
     const TKXCellRange range = AnyRange();
     const int model = range.IsEmpty() || UpTo(1) ? Table::kNoCopy : 0;
-    switch (UpTo(7)) {
+    switch (UpTo(8)) {
       case 0:
         return table_.InsertRows(range.Row, UpTo(3), model);
       case 1:
@@ -170,6 +191,8 @@ class RandomEdits {
       case 4:
         return Paste(range);
       case 5:
+        return PasteAtNewRows(range);
+      case 6:
         if (!range.IsEmpty()) table_.Cell(range.Row, range.Col).SetText(IntToStr(UpTo(99)));
         return;
       default:
@@ -192,6 +215,21 @@ class RandomEdits {
     if (UpTo(1)) saved = TKXMemoryStream(saved.ReadAll());
     table_.LoadFromStreamEx(saved, UpTo(table_.GetRowCount() - range.RowCount),
                             UpTo(table_.GetColCount() - range.ColCount));
+  }
+
+  /// As a rule's rows are pasted for each record: saved whole or in part, into rows made for them.
+  void PasteAtNewRows(const TKXCellRange& range) {
+    TKXMemoryStream saved;
+    const bool whole_rows = UpTo(1) == 1;
+    if (whole_rows) {
+      table_.SaveRowsToStream(saved, range.Row, range.RowCount);
+    } else {
+      table_.SaveRectangleToStream(saved, range);
+    }
+    if (UpTo(1)) saved = TKXMemoryStream(saved.ReadAll());
+    const int width = whole_rows ? table_.GetColCount() : range.ColCount;
+    table_.InsertRowsFromStream(saved, UpTo(table_.GetRowCount()),
+                                UpTo(table_.GetColCount() - width));
   }
 
   Table& table_;
