@@ -174,7 +174,9 @@ TEST_F(TableTest, NeighboursAgreeOnTheirBorder) {
 
 class RandomEdits {
  public:
-  RandomEdits(Table& table, unsigned seed) : table_(table), random_(seed) {}
+  /// With `bytes_only` every saved range is pasted from its bytes, not from its snapshot.
+  RandomEdits(Table& table, unsigned seed, bool bytes_only = false)
+      : table_(table), random_(seed), bytes_only_(bytes_only) {}
 
   void MakeOne() {
     const TKXCellRange range = AnyRange();
@@ -193,7 +195,7 @@ class RandomEdits {
       case 5:
         return PasteAtNewRows(range);
       case 6:
-        if (!range.IsEmpty()) table_.Cell(range.Row, range.Col).SetText(IntToStr(UpTo(99)));
+        if (!range.IsEmpty()) Fill(table_.Cell(range.Row, range.Col));
         return;
       default:
         table_.MergeCells({range.Row, range.Col, UpTo(3), UpTo(3)});
@@ -202,6 +204,20 @@ class RandomEdits {
 
  private:
   int UpTo(int most) { return static_cast<int>(random_() % (most + 1)); }
+
+  /// In the document's bold style or not, with a color or not.
+  void Fill(TKXTableCellData& cell) {
+    const TKXUnicodeString text = IntToStr(UpTo(99));
+    const int style_no = UpTo(1);
+    cell.Clear();
+    cell.AddNL(text, style_no);
+    cell.Color = UpTo(1) ? kSilver : kNoColor;
+  }
+
+  /// Half of the time as bytes, which must paste just as the snapshot does.
+  void MaybeToBytes(TKXMemoryStream& saved) {
+    if (UpTo(1) || bytes_only_) saved = TKXMemoryStream(saved.ReadAll());
+  }
 
   TKXCellRange AnyRange() {
     const int row = UpTo(table_.GetRowCount());
@@ -212,7 +228,7 @@ class RandomEdits {
   void Paste(const TKXCellRange& range) {
     TKXMemoryStream saved;
     table_.SaveRectangleToStream(saved, range);
-    if (UpTo(1)) saved = TKXMemoryStream(saved.ReadAll());
+    MaybeToBytes(saved);
     table_.LoadFromStreamEx(saved, UpTo(table_.GetRowCount() - range.RowCount),
                             UpTo(table_.GetColCount() - range.ColCount));
   }
@@ -226,7 +242,7 @@ class RandomEdits {
     } else {
       table_.SaveRectangleToStream(saved, range);
     }
-    if (UpTo(1)) saved = TKXMemoryStream(saved.ReadAll());
+    MaybeToBytes(saved);
     const int width = whole_rows ? table_.GetColCount() : range.ColCount;
     table_.InsertRowsFromStream(saved, UpTo(table_.GetRowCount()),
                                 UpTo(table_.GetColCount() - width));
@@ -234,21 +250,37 @@ class RandomEdits {
 
   Table& table_;
   std::mt19937 random_;
+  bool bytes_only_;
 };
 
 TEST_F(TableTest, RandomEditsKeepTheGridWholeAndSurviveTheNativeFormat) {
   for (unsigned seed = 0; seed < 40; ++seed) {
-    document_.Clear();
+    TKanthexKXData twin;
+    for (TKanthexKXData* document : {&document_, &twin}) {
+      document->Clear();
+      document->Style.TextStyles = {};
+      document->Style.TextStyles.Add({});
+      document->Style.TextStyles.Add({.Bold = true});
+    }
     Table& table = Add({"a|b|c|d", "e|f|g|h", "i|j|k|l", "m|n|o|p"});
     RandomEdits edits(table, seed);
+    Table& twin_table = twin.AddItem(std::make_unique<Table>());
+    FillGrid(twin_table, TextGrid(table));
+    RandomEdits twin_edits(twin_table, seed, true);
     for (int step = 0; step < 150; ++step) {
       edits.MakeOne();
+      twin_edits.MakeOne();
       ASSERT_TRUE(IsConsistent(table)) << "seed " << seed << ", step " << step;
     }
     TKanthexKXData loaded;
     ReadKXF(NativeBytes(document_), loaded);
     EXPECT_EQ(TextGrid(*loaded.GetItem(0).As<Table>()), TextGrid(table)) << "seed " << seed;
     EXPECT_EQ(NativeBytes(loaded), NativeBytes(document_)) << "seed " << seed;
+    EXPECT_EQ(NativeBytes(twin), NativeBytes(document_)) << "seed " << seed;
+    TKanthexKXData copy;
+    copy.Style = document_.Style;
+    copy.InsertItem(0, table.Clone());
+    EXPECT_EQ(NativeBytes(copy), NativeBytes(document_)) << "seed " << seed;
   }
 }
 
