@@ -92,10 +92,16 @@ TEST(SavedRange, DamagedOrTooDeepLeavesTheTargetAsItWas) {
   }
   TKXMemoryStream too_deep;
   source.SaveKXFToStream(too_deep);
+  TKXMemoryStream deep_rows;
+  source.GetItem(1).As<TKXTableItemInfo>()->SaveRowsToStream(deep_rows, 0, 1);
 
   TKanthexKXData target;
   target.AddNL(u"kept", target.Style.TextStyles.Add({.Bold = true}));
   auto& table = target.AddItem(std::make_unique<TKXTableItemInfo>(2, 2));
+  table.MergeCells({0, 0, 2, 1});
+  auto& inner = table.Cell(0, 1).AddItem(std::make_unique<TKXTableItemInfo>(1, 1));
+  TKXMemoryStream too_wide;
+  table.SaveRowsToStream(too_wide, 0, 1);
   const std::string before = NativeBytes(target);
   const auto expect_refused = [&](auto paste) {
     EXPECT_ANY_THROW(paste());
@@ -107,9 +113,13 @@ TEST(SavedRange, DamagedOrTooDeepLeavesTheTargetAsItWas) {
     expect_refused([&] { table.LoadFromStreamEx(damaged, 0, 0); });
     expect_refused([&] { table.InsertRowsFromStream(damaged, 1, 0); });
   }
-  expect_refused([&] { table.Cell(0, 0).InsertKXFFromStream(too_deep, 0); });
+  expect_refused([&] { table.InsertRowsFromStream(too_wide, 1, 1); });
+  expect_refused([&] { table.Cell(0, 1).InsertKXFFromStream(too_deep, 0); });
+  expect_refused([&] { inner.InsertRowsFromStream(deep_rows, 0, 0); });
+  expect_refused([&] { inner.LoadFromStreamEx(deep_rows, 0, 0); });
   TKXMemoryStream whole_document(bytes);
   expect_refused([&] { table.LoadFromStreamEx(whole_document, 0, 0); });
+  EXPECT_NO_THROW(table.InsertRowsFromStream(deep_rows, 2, 0));  // One level up it fits.
 }
 
 TEST(Styles, UnusedOnesGoAndTheRestAreRenumbered) {
