@@ -234,7 +234,8 @@ class RandomEdits {
   }
 
   /// As a rule's rows are pasted for each record: saved whole or in part, into rows made for them.
-  void PasteAtNewRows(const TKXCellRange& range) {
+  void PasteAtNewRows(TKXCellRange range) {
+    range.RowCount = std::min(range.RowCount, 2);  // So that the table does not keep doubling.
     TKXMemoryStream saved;
     const bool whole_rows = UpTo(1) == 1;
     if (whole_rows) {
