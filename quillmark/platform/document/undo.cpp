@@ -53,15 +53,36 @@ TCustomKXData& TKXUndoList::Resolve(const std::vector<CellAddress>& path) const 
 
 bool TKXUndoList::Replay(Steps& from, Steps& to) {
   if (from.empty() || open_sequences_ > 0) return false;
-  const std::vector<Record> step = std::move(from.back());
+  std::vector<Record> step = std::move(from.back());
   from.pop_back();
 
-  const TScopedValue target(replay_target_, &to);
+  Steps reverse;
+  try {
+    ReplayRecords(step, reverse);
+  } catch (...) {
+    // A step is replayed whole or not at all: what it has changed so far is changed back, and it
+    // stays where it was.
+    if (!reverse.empty()) {
+      Steps discarded;
+      try {
+        ReplayRecords(reverse.back(), discarded);
+      } catch (...) {  // The first failure is the one to report.
+      }
+    }
+    from.push_back(std::move(step));
+    throw;
+  }
+  if (!reverse.empty()) to.push_back(std::move(reverse.back()));
+  DropOldSteps();
+  return true;
+}
+
+void TKXUndoList::ReplayRecords(const std::vector<Record>& step, Steps& reverse) {
+  const TScopedValue target(replay_target_, &reverse);
   const TKXUndoSequence reverse_step(this);
   for (auto record = step.rbegin(); record != step.rend(); ++record) {
     record->info->Undo(Resolve(record->path));
   }
-  return true;
 }
 
 void TKXUndoList::DropOldSteps() {

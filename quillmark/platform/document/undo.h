@@ -44,7 +44,8 @@ class TKXUndoList {
   /// of its own. A new change drops the steps to redo.
   void AddInfo(const TCustomKXData& data, std::unique_ptr<TKXUndoInfo> info);
 
-  /// False when there is no such step.
+  /// False when there is no such step. A step that fails part of the way, because the document has
+  /// changed without a record, is taken back, stays in its list, and its exception is thrown.
   bool Undo();
   bool Redo();
   void Clear();
@@ -67,6 +68,8 @@ class TKXUndoList {
   static std::vector<CellAddress> PathTo(const TCustomKXData& data);
   TCustomKXData& Resolve(const std::vector<CellAddress>& path) const;
   bool Replay(Steps& from, Steps& to);
+  /// Undoes the records of a step, last first; their own records go to `reverse`.
+  void ReplayRecords(const std::vector<Record>& step, Steps& reverse);
   void DropOldSteps();
 
   TKanthexKXData& document_;

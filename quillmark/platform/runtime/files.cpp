@@ -65,6 +65,12 @@ class TOutputFile final : public TStream {
     std::ignore = fchmod(descriptor, old.st_mode & ACCESSPERMS);
   }
 
+  /// Puts the bytes on the disk, so that a crash after the rename cannot leave an empty file. A
+  /// file system that cannot sync says so with EINVAL, and then there is nothing more to do.
+  void Sync() {
+    Check(std::fflush(file_.get()) == 0 && (fsync(fileno(file_.get())) == 0 || errno == EINVAL));
+  }
+
   void Close() {
     const bool has_failed = std::ferror(file_.get()) != 0;
     Check(std::fclose(file_.release()) == 0 && !has_failed);
@@ -146,6 +152,7 @@ void ReplaceFile(const fs::path& path, const std::function<void(TStream&)>& writ
   const TScopeExit remove_leftover([&] { std::remove(temporary.Path.c_str()); });
   if (exists) file.Inherit(old);
   write(file);
+  file.Sync();
   file.Close();
   if (std::rename(temporary.Path.c_str(), target->c_str()) != 0) {
     throw EWriteError(Failure("write", path));

@@ -108,5 +108,24 @@ TEST_F(EditorTest, KeepsToItsLimitAndItsRefusals) {
   EXPECT_EQ(Opacity(), 1);
 }
 
+TEST_F(EditorTest, AStepThatCannotBeUndoneWholeIsNotUndoneAtAll) {
+  auto& second = editor_.KXData().AddItem(std::make_unique<TKXTableItemInfo>(1, 1));
+  second.SetCellIntProperty("Opacity", 5, 0, 0);
+  SetOpacity(1);
+  {
+    const TKXUndoSequence step(&editor_.UndoList());
+    second.SetCellIntProperty("Opacity", 6, 0, 0);
+    SetOpacity(2);
+  }
+  // Replaced without a record, so the change that is undone last has nothing to go back to.
+  editor_.KXData().DeleteItems(1, 1);
+  editor_.KXData().AddNL(u"no table");
+
+  EXPECT_THROW(editor_.Undo(), EInvalidCast);
+  EXPECT_EQ(Opacity(), 2);
+  EXPECT_EQ(editor_.UndoList().UndoCount(), 3);
+  EXPECT_EQ(editor_.UndoList().RedoCount(), 0);
+}
+
 }  // namespace
 }  // namespace quillmark

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/document/document_builder.h"
 #include "quillmark/platform/document/list_counter.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "tests/platform/document/document_outline.h"
 #include "tests/support/table_checks.h"
 
@@ -77,6 +78,48 @@ TEST(SavedRange, BringsStylesAndLengthsToAnotherDocumentAsSnapshotOrAsBytes) {
     EXPECT_EQ(target.Style.ParaStyles[cell.GetItem(0).ParaNo].LeftIndent, 150);
   }
   EXPECT_EQ(table.Cell(0, 0).Format->BestWidth.Value, 100);
+}
+
+TEST(SavedRange, DamagedOrTooDeepLeavesTheTargetAsItWas) {
+  TKanthexKXData source;
+  source.AddNL(u"saved", source.Style.TextStyles.Add({.Italic = true}));
+  TCustomKXData* cell = &source.AddItem(std::make_unique<TKXTableItemInfo>(1, 1)).Cell(0, 0);
+  TKXMemoryStream saved;
+  source.SaveKXFToStream(saved);
+  const std::string bytes = saved.ReadAll();
+  for (int depth = 1; depth < kMaxNestingDepth; ++depth) {
+    cell = &cell->AddItem(std::make_unique<TKXTableItemInfo>(1, 1)).Cell(0, 0);
+  }
+  TKXMemoryStream too_deep;
+  source.SaveKXFToStream(too_deep);
+  TKXMemoryStream deep_rows;
+  source.GetItem(1).As<TKXTableItemInfo>()->SaveRowsToStream(deep_rows, 0, 1);
+
+  TKanthexKXData target;
+  target.AddNL(u"kept", target.Style.TextStyles.Add({.Bold = true}));
+  auto& table = target.AddItem(std::make_unique<TKXTableItemInfo>(2, 2));
+  table.MergeCells({0, 0, 2, 1});
+  auto& inner = table.Cell(0, 1).AddItem(std::make_unique<TKXTableItemInfo>(1, 1));
+  TKXMemoryStream too_wide;
+  table.SaveRowsToStream(too_wide, 0, 1);
+  const std::string before = NativeBytes(target);
+  const auto expect_refused = [&](auto paste) {
+    EXPECT_ANY_THROW(paste());
+    EXPECT_EQ(NativeBytes(target), before);
+  };
+  for (const std::size_t length : {bytes.size() / 3, bytes.size() / 2, bytes.size() - 3}) {
+    TKXMemoryStream damaged(bytes.substr(0, length));
+    expect_refused([&] { target.InsertKXFFromStream(damaged, 1); });
+    expect_refused([&] { table.LoadFromStreamEx(damaged, 0, 0); });
+    expect_refused([&] { table.InsertRowsFromStream(damaged, 1, 0); });
+  }
+  expect_refused([&] { table.InsertRowsFromStream(too_wide, 1, 1); });
+  expect_refused([&] { table.Cell(0, 1).InsertKXFFromStream(too_deep, 0); });
+  expect_refused([&] { inner.InsertRowsFromStream(deep_rows, 0, 0); });
+  expect_refused([&] { inner.LoadFromStreamEx(deep_rows, 0, 0); });
+  TKXMemoryStream whole_document(bytes);
+  expect_refused([&] { table.LoadFromStreamEx(whole_document, 0, 0); });
+  EXPECT_NO_THROW(table.InsertRowsFromStream(deep_rows, 2, 0));  // One level up it fits.
 }
 
 TEST(Styles, UnusedOnesGoAndTheRestAreRenumbered) {

@@ -29,6 +29,12 @@ void Copy(Table& table, const TKXCellRange& range, int row, int col) {
   table.LoadFromStreamEx(saved, row, col);
 }
 
+void CopyToNewRows(Table& table, const TKXCellRange& range, int row, int col) {
+  TKXMemoryStream saved;
+  table.SaveRectangleToStream(saved, range);
+  table.InsertRowsFromStream(saved, row, col);
+}
+
 TEST_F(TableTest, EditsRespectMergedCells) {
   const Grid start = {"A|<|b", "^|^|c", "d|e|f"};
   const struct {
@@ -77,6 +83,21 @@ TEST_F(TableTest, EditsRespectMergedCells) {
          Copy(t, {1, 1, 2, 2}, 0, 0);
        },
        {"|c|b", "e|f|c", "d|e|f"}},
+      {"new rows at the end",
+       [](Table& t) {
+         CopyToNewRows(t, {0, 0, 2, 3}, 3, 0);
+       },
+       {"A|<|b", "^|^|c", "d|e|f", "A|<|b", "^|^|c"}},
+      {"new rows inside a merge",
+       [](Table& t) {
+         CopyToNewRows(t, {2, 0, 1, 3}, 1, 0);
+       },
+       {"A|<|b", "^|^|f", "^|^|c", "d|e|f"}},
+      {"new rows for a narrow block",
+       [](Table& t) {
+         CopyToNewRows(t, {1, 2, 2, 1}, 0, 1);
+       },
+       {"|c|", "|f|", "A|<|b", "^|^|c", "d|e|f"}},
   };
   for (const auto& [what, edit, expected] : cases) {
     Table& table = Add(start);
@@ -153,12 +174,14 @@ TEST_F(TableTest, NeighboursAgreeOnTheirBorder) {
 
 class RandomEdits {
  public:
-  RandomEdits(Table& table, unsigned seed) : table_(table), random_(seed) {}
+  /// With `bytes_only` every saved range is pasted from its bytes, not from its snapshot.
+  RandomEdits(Table& table, unsigned seed, bool bytes_only = false)
+      : table_(table), random_(seed), bytes_only_(bytes_only) {}
 
   void MakeOne() {
     const TKXCellRange range = AnyRange();
     const int model = range.IsEmpty() || UpTo(1) ? Table::kNoCopy : 0;
-    switch (UpTo(7)) {
+    switch (UpTo(8)) {
       case 0:
         return table_.InsertRows(range.Row, UpTo(3), model);
       case 1:
@@ -170,7 +193,9 @@ class RandomEdits {
       case 4:
         return Paste(range);
       case 5:
-        if (!range.IsEmpty()) table_.Cell(range.Row, range.Col).SetText(IntToStr(UpTo(99)));
+        return PasteAtNewRows(range);
+      case 6:
+        if (!range.IsEmpty()) Fill(table_.Cell(range.Row, range.Col));
         return;
       default:
         table_.MergeCells({range.Row, range.Col, UpTo(3), UpTo(3)});
@@ -179,6 +204,20 @@ class RandomEdits {
 
  private:
   int UpTo(int most) { return static_cast<int>(random_() % (most + 1)); }
+
+  /// In the document's bold style or not, with a color or not.
+  void Fill(TKXTableCellData& cell) {
+    const TKXUnicodeString text = IntToStr(UpTo(99));
+    const int style_no = UpTo(1);
+    cell.Clear();
+    cell.AddNL(text, style_no);
+    cell.Color = UpTo(1) ? kSilver : kNoColor;
+  }
+
+  /// Half of the time as bytes, which must paste just as the snapshot does.
+  void MaybeToBytes(TKXMemoryStream& saved) {
+    if (UpTo(1) || bytes_only_) saved = TKXMemoryStream(saved.ReadAll());
+  }
 
   TKXCellRange AnyRange() {
     const int row = UpTo(table_.GetRowCount());
@@ -189,28 +228,60 @@ class RandomEdits {
   void Paste(const TKXCellRange& range) {
     TKXMemoryStream saved;
     table_.SaveRectangleToStream(saved, range);
-    if (UpTo(1)) saved = TKXMemoryStream(saved.ReadAll());
+    MaybeToBytes(saved);
     table_.LoadFromStreamEx(saved, UpTo(table_.GetRowCount() - range.RowCount),
                             UpTo(table_.GetColCount() - range.ColCount));
   }
 
+  /// As a rule's rows are pasted for each record: saved whole or in part, into rows made for them.
+  void PasteAtNewRows(TKXCellRange range) {
+    range.RowCount = std::min(range.RowCount, 2);  // So that the table does not keep doubling.
+    TKXMemoryStream saved;
+    const bool whole_rows = UpTo(1) == 1;
+    if (whole_rows) {
+      table_.SaveRowsToStream(saved, range.Row, range.RowCount);
+    } else {
+      table_.SaveRectangleToStream(saved, range);
+    }
+    MaybeToBytes(saved);
+    const int width = whole_rows ? table_.GetColCount() : range.ColCount;
+    table_.InsertRowsFromStream(saved, UpTo(table_.GetRowCount()),
+                                UpTo(table_.GetColCount() - width));
+  }
+
   Table& table_;
   std::mt19937 random_;
+  bool bytes_only_;
 };
 
 TEST_F(TableTest, RandomEditsKeepTheGridWholeAndSurviveTheNativeFormat) {
   for (unsigned seed = 0; seed < 40; ++seed) {
-    document_.Clear();
+    TKanthexKXData twin;
+    for (TKanthexKXData* document : {&document_, &twin}) {
+      document->Clear();
+      document->Style.TextStyles = {};
+      document->Style.TextStyles.Add({});
+      document->Style.TextStyles.Add({.Bold = true});
+    }
     Table& table = Add({"a|b|c|d", "e|f|g|h", "i|j|k|l", "m|n|o|p"});
     RandomEdits edits(table, seed);
+    Table& twin_table = twin.AddItem(std::make_unique<Table>());
+    FillGrid(twin_table, TextGrid(table));
+    RandomEdits twin_edits(twin_table, seed, true);
     for (int step = 0; step < 150; ++step) {
       edits.MakeOne();
+      twin_edits.MakeOne();
       ASSERT_TRUE(IsConsistent(table)) << "seed " << seed << ", step " << step;
     }
     TKanthexKXData loaded;
     ReadKXF(NativeBytes(document_), loaded);
     EXPECT_EQ(TextGrid(*loaded.GetItem(0).As<Table>()), TextGrid(table)) << "seed " << seed;
     EXPECT_EQ(NativeBytes(loaded), NativeBytes(document_)) << "seed " << seed;
+    EXPECT_EQ(NativeBytes(twin), NativeBytes(document_)) << "seed " << seed;
+    TKanthexKXData copy;
+    copy.Style = document_.Style;
+    copy.InsertItem(0, table.Clone());
+    EXPECT_EQ(NativeBytes(copy), NativeBytes(document_)) << "seed " << seed;
   }
 }
 
