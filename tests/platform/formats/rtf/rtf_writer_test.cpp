@@ -44,6 +44,14 @@ TEST_F(RtfWriter, TablesKeepTheirDistanceAndTheirPageBreaks) {
   ExpectRoundTrip();
 }
 
+TEST_F(RtfWriter, AnIndentedTableKeepsItsBorderAtTheIndent) {
+  builder_.SetParaNo(document_.Style.ParaStyles.Add({.LeftIndent = 500}));
+  AddTable(1, 2);
+  EXPECT_THAT(ToRtf(document_), HasSubstr("\\trleft590\\trgaph90"));
+  EXPECT_THAT(DescribeRtf(ToRtf(document_)), HasSubstr("left=500"));
+  ExpectRoundTrip();
+}
+
 TEST_F(RtfWriter, RowsShareADefinitionOnlyWhileTheyLookTheSame) {
   TKXTableItemInfo& table = AddTable(40, 2);
   const std::string plain = ToRtf(document_);
