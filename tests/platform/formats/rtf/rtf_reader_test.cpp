@@ -181,6 +181,20 @@ TEST(RtfReader, ReadsEachPictureOnce) {
   });
 }
 
+TEST(RtfReader, FramesAPictureWithItsLineOrTheBorderAroundIt) {
+  const std::string png = Hex(TBitmap(4, 2, kBlack).ToPicture().Bytes()) + "}";
+  const std::string line = R"({\pict{\*\picprop{\sp{\sn fLine}{\sv 1}})";
+  ExpectTold({
+      {line + R"({\sp{\sn lineWidth}{\sv 12700}}{\sp{\sn lineColor}{\sv 255}}}\pngblip )" + png,
+       "paragraph|picture png 4x2 shown=60x30 border=20 in=FF0000"},
+      {line + R"(}\pngblip )" + png, "paragraph|picture png 4x2 shown=60x30 border=15"},
+      {R"({\pict{\*\picprop{\sp{\sn fLine}{\sv 0}}{\sp{\sn lineWidth}{\sv 12700}}}\pngblip )" + png,
+       "paragraph|picture png 4x2 shown=60x30"},
+      {R"({\chbrdr\brdrs\brdrw30{\pict\pngblip )" + png + "}",
+       "paragraph|picture png 4x2 shown=60x30 border=30"},
+  });
+}
+
 TEST(RtfReader, BoundsWildNumbers) {
   std::string body = R"(\fs99999999999\li-99999999999\paperw0\margl99999999)";
   for (int tab = 0; tab < 2 * kMaxTabStops; ++tab) body += "\\tx" + std::to_string(tab);

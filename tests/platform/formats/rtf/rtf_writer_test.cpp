@@ -110,6 +110,20 @@ TEST_F(RtfWriter, MetafilesStayAndBitmapsBecomePng) {
   EXPECT_THAT(DescribeRtf(rtf), HasSubstr("picture png 1x1"));
 }
 
+TEST_F(RtfWriter, APictureBorderIsItsLineForOtherPrograms) {
+  auto& picture =
+      builder_.AddItem(std::make_unique<TKXGraphicItemInfo>(TBitmap(4, 2, kBlack).ToPicture()));
+  picture.BorderWidth = 30;
+  picture.BorderColor = 0xFFC00000;
+  const std::string rtf = ToRtf(document_);
+  EXPECT_THAT(rtf, HasSubstr(R"({\sp{\sn fLine}{\sv 1}}{\sp{\sn lineWidth}{\sv 19050}})"
+                             R"({\sp{\sn lineColor}{\sv 192}})"));
+
+  TKanthexKXData read;
+  ReadRtf(rtf, read);
+  EXPECT_THAT(Describe(read), HasSubstr("border=30 in=C00000"));
+}
+
 TEST_F(RtfWriter, EmptyThingsAreSafe) {
   EXPECT_THAT(DescribeRtf(ToRtf(document_)), HasSubstr("paragraph\n  ''\n"));
   AddTable(0, 3);
