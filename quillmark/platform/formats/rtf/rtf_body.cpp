@@ -46,8 +46,10 @@ void TBody::AddText(std::u16string_view text, const TFormat& format) {
 void TBody::AddPicture(TPicturePtr picture, const TFormat& format) {
   if (!picture || format.Characters.Deleted) return;
   if (!first_run_) first_run_ = format.Characters;
-  picture->BorderWidth = format.Characters.Border.Width;
-  picture->BorderColor = format.Characters.Border.Color;
+  if (format.Characters.Border.IsVisible()) {
+    picture->BorderWidth = format.Characters.Border.Width;
+    picture->BorderColor = format.Characters.Border.Color;
+  }
   pieces_.push_back({std::move(picture), 0, format.Characters.Hidden, format.Link});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace quillmark::rtf {
 
@@ -18,6 +19,12 @@ inline constexpr int kWidthUnitsPerPercent = 50;
 
 /// Metafiles state their size in hundredths of a millimeter.
 inline constexpr int kMetafileUnitsPerInch = 2'540;
+
+/// The line around a picture, in its shape properties: a width in EMU and a color as 0xBBGGRR.
+inline constexpr std::u16string_view kPictureHasLine = u"fLine";
+inline constexpr std::u16string_view kPictureLineWidth = u"lineWidth";
+inline constexpr std::u16string_view kPictureLineColor = u"lineColor";
+inline constexpr int kEmuPerTwip = 635;
 
 /// RTF has no space around tables, and joins those that touch. An empty paragraph with letters of
 /// this many half points stands between them instead.

@@ -1,9 +1,13 @@
 #include "quillmark/platform/formats/rtf/rtf_picture_reader.h"
 
+#include <algorithm>
+
+#include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_header.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
 #include "quillmark/platform/graphics/picture_header.h"
 #include "quillmark/platform/runtime/rounding.h"
+#include "quillmark/platform/runtime/strings.h"
 
 namespace quillmark::rtf {
 namespace {
@@ -31,6 +35,37 @@ struct TDimension {
   int MetafileTwips() const {
     return Goal > 0 ? Goal : RoundToInt(double{kTwipsPerInch} * Own / kMetafileUnitsPerInch);
   }
+};
+
+/// The line around a picture, from its shape properties. Without them it has none.
+class TPictureLine {
+ public:
+  static bool Takes(std::u16string_view name) {
+    return name == kPictureHasLine || name == kPictureLineWidth || name == kPictureLineColor;
+  }
+
+  void Set(std::u16string_view name, std::u16string_view value) {
+    const std::int64_t number = TryStrToInt64(value).value_or(0);
+    if (name == kPictureHasLine) has_line_ = number != 0;
+    if (name == kPictureLineWidth) emu_ = std::clamp<std::int64_t>(number, 0, kMostEmu);
+    if (name == kPictureLineColor) bgr_ = static_cast<std::uint32_t>(number) & 0xFFFFFF;
+  }
+
+  bool IsShown() const { return has_line_ && Twips() > 0; }
+  int Twips() const { return static_cast<int>((emu_ + kEmuPerTwip / 2) / kEmuPerTwip); }
+  TAlphaColor Color() const {
+    return MakeColor(static_cast<int>(bgr_ & 0xFF), static_cast<int>(bgr_ >> 8 & 0xFF),
+                     static_cast<int>(bgr_ >> 16));
+  }
+
+ private:
+  /// What other programs assume when a picture has a line of no stated width or color: 3/4 point.
+  static constexpr std::int64_t kDefaultEmu = 9'525;
+  static constexpr std::int64_t kMostEmu = std::int64_t{kLongestTwips} * kEmuPerTwip;
+
+  bool has_line_ = false;
+  std::int64_t emu_ = kDefaultEmu;
+  std::uint32_t bgr_ = 0;
 };
 
 struct TPictureData {
@@ -120,6 +155,7 @@ TPicturePtr ReadPicture(TTokenizer& tokens, int code_page) {
   TPictureData data;
   TKXUnicodeString property;
   TKXUnicodeString description;
+  TPictureLine line;
   tokens.ReadGroup([&](const TToken& token) {
     if (token.Kind == TTokenKind::kBytes) {
       data.AddHex(token.Text);
@@ -129,6 +165,8 @@ TPicturePtr ReadPicture(TTokenizer& tokens, int code_page) {
       property = tokens.ReadText(code_page);
     } else if (token.Is("sv") && property == kDescriptionProperty) {
       description = tokens.ReadText(code_page);
+    } else if (token.Is("sv") && line.Takes(property)) {
+      line.Set(property, tokens.ReadText(code_page));
     } else if (token.Is("sv") || (token.IsOptional && !token.Is("picprop"))) {
       tokens.SkipGroup();
     } else {
@@ -142,6 +180,10 @@ TPicturePtr ReadPicture(TTokenizer& tokens, int code_page) {
   picture->ImageWidth = data.Width.Shown(image->Width());
   picture->ImageHeight = data.Height.Shown(image->Height());
   picture->Alt = std::move(description);
+  if (line.IsShown()) {
+    picture->BorderWidth = line.Twips();
+    picture->BorderColor = line.Color();
+  }
   return picture;
 }
 

@@ -21,12 +21,13 @@ int FromPixels(double pixels, int units_per_inch) {
 
 }  // namespace
 
-void TPictureWriter::Write(const TKXExportPicture& exported, std::u16string_view alt) {
+void TPictureWriter::Write(const TKXExportPicture& exported, std::u16string_view alt,
+                           int line_twips, TAlphaColor line_color) {
   const TKXGraphicFM& picture = Embeddable(exported.Picture);
   if (picture.IsEmpty()) return;
 
   out_ << "{\\pict";
-  if (!alt.empty()) out_ << "{\\*\\picprop{\\sp{\\sn wzDescription}{\\sv " << Escaped(alt) << "}}}";
+  WriteProperties(alt, line_color == kNoColor ? 0 : line_twips, line_color);
   const int units = picture.Type() == kxgtMetafile ? kMetafileUnitsPerInch : kStandardPixelsPerInch;
   const auto goal = [](double pixels) {
     return std::min(FromPixels(pixels, kTwipsPerInch), kLongestTwips);
@@ -38,6 +39,24 @@ void TPictureWriter::Write(const TKXExportPicture& exported, std::u16string_view
   std::string_view bytes = picture.Bytes();
   if (bytes.starts_with(kPlaceableSignature)) bytes.remove_prefix(kPlaceableHeaderSize);
   WriteHex(bytes);
+  out_ << '}';
+}
+
+void TPictureWriter::WriteProperties(std::u16string_view alt, int line_twips,
+                                     TAlphaColor line_color) {
+  if (alt.empty() && line_twips <= 0) return;
+  const auto property = [&](std::u16string_view name, const std::string& value) {
+    out_ << "{\\sp{\\sn " << Escaped(name) << "}{\\sv " << value << "}}";
+  };
+  out_ << "{\\*\\picprop";
+  if (!alt.empty()) property(u"wzDescription", Escaped(alt));
+  if (line_twips > 0) {
+    const TAlphaColor shown = BlendOver(line_color, kOpaque);
+    property(kPictureHasLine, "1");
+    property(kPictureLineWidth, std::to_string(std::int64_t{line_twips} * kEmuPerTwip));
+    property(kPictureLineColor,
+             std::to_string(RedOf(shown) | GreenOf(shown) << 8 | BlueOf(shown) << 16));
+  }
   out_ << '}';
 }
 

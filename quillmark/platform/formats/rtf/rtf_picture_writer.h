@@ -10,10 +10,13 @@ class TPictureWriter {
  public:
   explicit TPictureWriter(TOutputBuffer& out) : out_(out) {}
 
-  /// An empty picture, or one that cannot be decoded, writes nothing.
-  void Write(const TKXExportPicture& exported, std::u16string_view alt);
+  /// An empty picture, or one that cannot be decoded, writes nothing. The line is drawn around
+  /// the picture when it has a width, in twips.
+  void Write(const TKXExportPicture& exported, std::u16string_view alt, int line_twips = 0,
+             TAlphaColor line_color = kNoColor);
 
  private:
+  void WriteProperties(std::u16string_view alt, int line_twips, TAlphaColor line_color);
   const TKXGraphicFM& Embeddable(const TKXGraphicFM& picture);
   void WriteHex(std::string_view bytes);
 

@@ -56,7 +56,8 @@ TRowDefinitions::TRowDefinitions(const TKXTableItemInfo& table, const TKXStyle& 
     edges_.push_back(edges_.back() + width);
   }
 
-  table_codes_ = "\\trowd" + Word("\\trleft", indent) +
+  // Readers put the text of the first cell at `\trleft`, and its border the gap before it.
+  table_codes_ = "\\trowd" + Word("\\trleft", indent + padding_) +
                  PaddingCodes(padding_, SizeInTwips(style, table.CellVPadding));
   if (para.Alignment == kxaCenter) table_codes_ += "\\trqc";
   if (para.Alignment == kxaRight) table_codes_ += "\\trqr";

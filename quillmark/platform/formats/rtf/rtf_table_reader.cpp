@@ -24,6 +24,10 @@ void EndCellDefinition(Row& row, int right) {
 }
 
 void SetHPadding(Row& row, int twips) { row.HPadding = std::max(SafeTwips(twips), 0); }
+void SetLeftGap(Row& row, int twips) {
+  SetHPadding(row, twips);
+  row.LeftGap = row.HPadding;
+}
 void SetVPadding(Row& row, int twips) { row.VPadding = std::max(SafeTwips(twips), 0); }
 
 /// The border that the word introduces, if it does.
@@ -58,8 +62,8 @@ bool TRowDefinition::Apply(const TToken& word, TTokenizer& tokens, const THeader
       {"trqr", [](Row& r, int) { r.Alignment = kxaRight; }},
       {"trftsWidth", [](Row& r, int n) { r.Width.Unit = n; }},
       {"trwWidth", [](Row& r, int n) { r.Width.Value = n; }},
-      {"trgaph", SetHPadding},
-      {"trpaddl", SetHPadding},
+      {"trgaph", SetLeftGap},
+      {"trpaddl", SetLeftGap},
       {"trpaddt", SetVPadding},
       // Word processors have always exchanged `\clpadl` and `\clpadt`; these two are unambiguous.
       {"clpadr", SetHPadding},
@@ -91,7 +95,7 @@ void TTableReader::EndRow(const TRowDefinition& definition) {
   assembler_.Borders.Outside[kxsdBottom] = definition.Borders.Outside[kxsdBottom];
   assembler_.AddRow();
 
-  int left = definition.Left;
+  int left = definition.Left - definition.LeftGap;
   for (std::size_t i = 0; i < row_.size(); ++i) {
     const TCellDefinition stated = i < definition.Cells.size()
                                        ? definition.Cells[i]
@@ -168,8 +172,9 @@ std::unique_ptr<TKXTableItemInfo> TTableReader::Finish() {
 }
 
 TParaInfo TTableReader::Placement() const {
-  const bool is_indented = first_row_.Alignment == kxaLeft && first_row_.Left > 0;
-  return {.Alignment = first_row_.Alignment, .LeftIndent = is_indented ? first_row_.Left : 0};
+  const int left = first_row_.Left - first_row_.LeftGap;
+  const bool is_indented = first_row_.Alignment == kxaLeft && left > 0;
+  return {.Alignment = first_row_.Alignment, .LeftIndent = is_indented ? left : 0};
 }
 
 }  // namespace quillmark::rtf

@@ -27,7 +27,8 @@ struct TCellDefinition {
 };
 
 struct TRowFormat {
-  int Left = 0;
+  int Left = 0;     ///< Where the text of the first cell begins.
+  int LeftGap = 0;  ///< How far the first cell's left border lies before `Left`.
   int Height = 0;
   int HPadding = 0;
   int VPadding = 0;

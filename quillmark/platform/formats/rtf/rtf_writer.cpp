@@ -159,10 +159,13 @@ class TWriter {
 
   void WritePicture(const TKXRectItemInfo& item, const TPlace& place) {
     out_ << '{';
+    int line = 0;
     if (item.HasBorder()) {
       out_ << "\\chbrdr" << catalog_.BorderCodes({item.BorderWidth, item.BorderColor});
+      line = SizeInTwips(style_, item.BorderWidth);
     }
-    pictures_.Write(item.GetExportPicture(style_, place.Behind), item.Alt);
+    // As in DocX, the border is also the picture's line, the only one that some programs show.
+    pictures_.Write(item.GetExportPicture(style_, place.Behind), item.Alt, line, item.BorderColor);
     out_ << '}';
   }
 

@@ -143,8 +143,13 @@ TEST(RtfReader, FindsColumnsAndMerges) {
        "table 2x2|cell 0,0 width=500|cell 0,1 width=400|cell 1,0|cell 1,1 width=400"},
       {R"(\trowd\trqr\trgaph70\trftsWidth2\trwWidth2500\trbrdrt\brdrs\brdrw20\clbrdrl\brdrdb)"
        R"(\brdrw30\brdrcf1\clshdng5000\clcfpat2\cellx900\pard\brdrb\brdrs\brdrw99\cell\row)",
-       "table 1x1 width=50% h-padding=70 right|cell 0,0 width=900 color=8080FF L=30 in=FF0000 "
+       "table 1x1 width=50% h-padding=70 right|cell 0,0 width=970 color=8080FF L=30 in=FF0000 "
        "T=20"},
+      // The border of the first cell lies the gap before `\trleft`.
+      {R"(\trowd\trleft120\trgaph120\cellx3000\cell\row)",
+       "table 1x1 h-padding=120|cell 0,0 width=3000"},
+      {R"(\trowd\trleft620\trpaddl120\clpadr40\cellx3000\cell\row)",
+       "table 1x1 h-padding=40 left=500|cell 0,0 width=2500"},
   });
 }
 
@@ -173,6 +178,20 @@ TEST(RtfReader, ReadsEachPictureOnce) {
            "0000ff00}",
        "paragraph|picture bmp 1x1 shown=15x15"},
       {R"(a{\pict\pngblip 8950}{\pict\macpict 00}{\pict\dibitmap0})", "paragraph|'a'"},
+  });
+}
+
+TEST(RtfReader, FramesAPictureWithItsLineOrTheBorderAroundIt) {
+  const std::string png = Hex(TBitmap(4, 2, kBlack).ToPicture().Bytes()) + "}";
+  const std::string line = R"({\pict{\*\picprop{\sp{\sn fLine}{\sv 1}})";
+  ExpectTold({
+      {line + R"({\sp{\sn lineWidth}{\sv 12700}}{\sp{\sn lineColor}{\sv 255}}}\pngblip )" + png,
+       "paragraph|picture png 4x2 shown=60x30 border=20 in=FF0000"},
+      {line + R"(}\pngblip )" + png, "paragraph|picture png 4x2 shown=60x30 border=15"},
+      {R"({\pict{\*\picprop{\sp{\sn fLine}{\sv 0}}{\sp{\sn lineWidth}{\sv 12700}}}\pngblip )" + png,
+       "paragraph|picture png 4x2 shown=60x30"},
+      {R"({\chbrdr\brdrs\brdrw30{\pict\pngblip )" + png + "}",
+       "paragraph|picture png 4x2 shown=60x30 border=30"},
   });
 }
 

@@ -44,6 +44,14 @@ TEST_F(RtfWriter, TablesKeepTheirDistanceAndTheirPageBreaks) {
   ExpectRoundTrip();
 }
 
+TEST_F(RtfWriter, AnIndentedTableKeepsItsBorderAtTheIndent) {
+  builder_.SetParaNo(document_.Style.ParaStyles.Add({.LeftIndent = 500}));
+  AddTable(1, 2);
+  EXPECT_THAT(ToRtf(document_), HasSubstr("\\trleft590\\trgaph90"));
+  EXPECT_THAT(DescribeRtf(ToRtf(document_)), HasSubstr("left=500"));
+  ExpectRoundTrip();
+}
+
 TEST_F(RtfWriter, RowsShareADefinitionOnlyWhileTheyLookTheSame) {
   TKXTableItemInfo& table = AddTable(40, 2);
   const std::string plain = ToRtf(document_);
@@ -100,6 +108,20 @@ TEST_F(RtfWriter, MetafilesStayAndBitmapsBecomePng) {
   EXPECT_THAT(rtf,
               HasSubstr("\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720\n" + wmf));
   EXPECT_THAT(DescribeRtf(rtf), HasSubstr("picture png 1x1"));
+}
+
+TEST_F(RtfWriter, APictureBorderIsItsLineForOtherPrograms) {
+  auto& picture =
+      builder_.AddItem(std::make_unique<TKXGraphicItemInfo>(TBitmap(4, 2, kBlack).ToPicture()));
+  picture.BorderWidth = 30;
+  picture.BorderColor = 0xFFC00000;
+  const std::string rtf = ToRtf(document_);
+  EXPECT_THAT(rtf, HasSubstr(R"({\sp{\sn fLine}{\sv 1}}{\sp{\sn lineWidth}{\sv 19050}})"
+                             R"({\sp{\sn lineColor}{\sv 192}})"));
+
+  TKanthexKXData read;
+  ReadRtf(rtf, read);
+  EXPECT_THAT(Describe(read), HasSubstr("border=30 in=C00000"));
 }
 
 TEST_F(RtfWriter, EmptyThingsAreSafe) {
