@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "quillmark/engine/core/field_object.h"
 #include "quillmark/engine/formatting/property_string.h"
