@@ -62,9 +62,14 @@ bool TKXReportGeneratorTexts::StoreText(TKXReportGeneratorTextItem item) const {
 }
 
 void TKXReportGeneratorTexts::DefineProperties(TFiler& filer) {
-  for (const TTextProperty& property : kProperties) {
+  // Stored in the order of the table, but for the expression error, which comes last.
+  const auto define = [&](const TTextProperty& property) {
     filer.Property(property.Name, this->*property.Member, property.Initial);
+  };
+  for (const TTextProperty& property : kProperties) {
+    if (&property != &kProperties[kxrgtiErrorInExpression]) define(property);
   }
+  define(kProperties[kxrgtiErrorInExpression]);
 }
 
 }  // namespace quillmark

@@ -186,5 +186,19 @@ TEST(GeneratorTexts, StoreOnlyWhatChangedAndCopyEverything) {
   EXPECT_EQ(copy.GetText(kxrgtiTrue), u"true");
 }
 
+TEST(GeneratorTexts, StoreTheExpressionErrorLast) {
+  TKXReportGeneratorTexts texts;
+  for (int item = kxrgtiUnknownVariable; item <= kxrgtiInvalidFunctionResult; ++item) {
+    texts.SetText(static_cast<TKXReportGeneratorTextItem>(item), u"changed");
+  }
+  std::vector<std::string> names;
+  for (const TProperty& property : SaveProperties(texts)) names.push_back(property.Name);
+  EXPECT_THAT(names, testing::ElementsAre("ErrorUnknownVariable", "ErrorInvalidVariableValue",
+                                          "ErrorUnknownTableGenerationRule", "ErrorUnknownField",
+                                          "ErrorInvalidFieldValue", "ErrorUnsupportedFieldType",
+                                          "ErrorFieldTypeOrFormat", "KXF", "TrueText", "FalseText",
+                                          "InvalidFunctionResult", "ErrorInExpression"));
+}
+
 }  // namespace
 }  // namespace quillmark
