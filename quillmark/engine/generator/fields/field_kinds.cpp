@@ -174,6 +174,9 @@ class TFieldInsertion {
   }
 
   bool InsertByFieldObject(const TKXDataField& source, const TShownType& type) {
+    // A data field leaves out a picture or document that a string can't hold; other fields report
+    // it.
+    if (IsStreamType(type.shown_as) && !target_.AllowBlobs()) return true;
     TKXFieldObjectValue value = {.Value = Null};
     if (IsStreamType(type.read_as)) {
       value.Stream = source.Processor->GetAsStream(source.Field);

@@ -140,7 +140,6 @@ bool TKXValueOutput::OutputStreamAs(TKXReportFieldType shown_as, TStream& stream
 
 bool TKXValueOutput::OutputByFieldObject(TKXReportFieldType shown_as, TKXFieldObjectValue value,
                                          std::u16string_view name) {
-  if (IsStreamType(shown_as) && !target_.AllowBlobs()) return true;
   value.Format = field_.Format.Text();
   if (!field_.FieldObject->GetValue(field_.TypeWord, value, target_.AllowBlobs()) ||
       (IsStreamType(shown_as) && !value.Stream)) {

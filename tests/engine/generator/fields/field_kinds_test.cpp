@@ -171,6 +171,26 @@ TEST(Fields, FieldObjectsConvertValuesAndFormats) {
   ExpectReports(kCases);
 }
 
+/// Makes every value a picture, without ever having one to give.
+class TNoPicture final : public TKXReportCustomFieldObject {
+  TKXReportFieldType GetFieldType(std::u16string_view, TKXReportFieldType, bool) const override {
+    return kxrftBitmap;
+  }
+  bool GetValue(std::u16string_view, TKXFieldObjectValue&, bool) override { return true; }
+};
+
+TEST(Fields, InAStringOnlyADataFieldLeavesOutAFieldObjectsPicture) {
+  TNoPicture no_picture;
+  KXReportPluginManager().RegisterFieldObject(u"nopicture", no_picture);
+  const TScopeExit unregister(
+      [&] { KXReportPluginManager().UnRegisterFieldObject(u"nopicture", no_picture); });
+  TSampleReport report;
+  report.Data().AddNL(u"x").Strings.Edit().Hint = u"[{N nopicture}][{=1 nopicture}]";
+  report.Generate();
+  EXPECT_EQ(report.Data().GetItem(0).Strings->Hint, u"[][{Wrong type or format in nopicture}]");
+  EXPECT_EQ(report.Errors, (TReportedErrors{{kxrgeCustomFieldTypeError, u"=1 nopicture"}}));
+}
+
 TEST(Fields, MoreDistinctFieldsThanARunKeepsParsed) {
   TSampleReport report;
   TKXUnicodeString text;
