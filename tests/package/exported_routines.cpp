@@ -1,7 +1,3 @@
-#include <quillmark/engine/expression/grammar.h>
-#include <quillmark/engine/formatting/color_names.h>
-#include <quillmark/engine/formatting/property_string.h>
-#include <quillmark/engine/formatting/spellers.h>
 #include <quillmark/quillmark.h>
 
 // Succeeds when the routines that stand beside the generator can be called as the package installs
