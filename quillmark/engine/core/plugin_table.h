@@ -23,8 +23,10 @@ class TPluginTable {
   bool Add(std::u16string_view name, const Plugin& plugin) {
     const std::unique_lock lock(mutex_);
     if (const auto found = Search(name); found != entries_.end()) return found->Value == plugin;
-    const auto sort_key = [](const TEntry& entry) { return KXLowerCaseW(entry.Name); };
-    entries_.insert(std::ranges::upper_bound(entries_, KXLowerCaseW(name), {}, sort_key),
+    const auto before = [](std::u16string_view a, std::u16string_view b) {
+      return AnsiCompareText(a, b) < 0;
+    };
+    entries_.insert(std::ranges::upper_bound(entries_, name, before, &TEntry::Name),
                     {TKXUnicodeString(name), plugin});
     return true;
   }

@@ -39,12 +39,12 @@ TEST_F(PluginManager, ANameBelongsToWhoeverTookItFirst) {
 }
 
 TEST_F(PluginManager, ListsFunctionsInTheOrderOfTheirNames) {
-  for (const auto* name : {u"b", u"C", u"a"})
+  for (const auto* name : {u"b", u"C", u"\u00E9", u"a", u"\u00C4"})
     manager_.RegisterExpressionFunctionCalculator(name, first_);
   TKXUnicodeString captions;
   for (int i = 0; const auto info = manager_.GetExpressionFunctionInfo(i); ++i)
     captions += info->Caption;
-  EXPECT_EQ(captions, u"abC");
+  EXPECT_EQ(captions, u"a\u00C4bC\u00E9");  // As texts compare without case.
   EXPECT_FALSE(manager_.GetExpressionFunctionInfo(-1));
 }
 
