@@ -19,8 +19,28 @@ TSizeF EmbedSquare(TSizeF room, int scale_x, const TKXResolution& resolution) {
 }
 
 TRectF CenteredSquare(const TRectF& rect, const TKXResolution& resolution) {
-  const TSizeF size = EmbedSquare(rect.Size(), 100, resolution);
-  return rect.Inset((rect.Width() - size.Width) / 2, (rect.Height() - size.Height) / 2);
+  const float width = rect.Width();
+  const float height = rect.Height();
+  TSizeF size = {std::min(width, height), std::min(width, height)};
+  if (resolution.X() != resolution.Y()) {
+    // Unlike a visualizer's box, a shape item rounds whichever side it shortens.
+    const double x_resolution = resolution.X();
+    const double y_resolution = resolution.Y();
+    const auto width_for = [&](double side) {
+      return static_cast<float>(std::rint(x_resolution * (side / y_resolution)));
+    };
+    const auto height_for = [&](double side) {
+      return static_cast<float>(std::rint(y_resolution * (side / x_resolution)));
+    };
+    if (height / y_resolution > width / x_resolution) {
+      size = {width, height_for(width)};
+      if (size.Height > height) size = {width_for(height), height};
+    } else {
+      size = {width_for(height), height};
+      if (size.Width > width) size = {width, height_for(width)};
+    }
+  }
+  return rect.Inset((width - size.Width) / 2, (height - size.Height) / 2);
 }
 
 }  // namespace quillmark

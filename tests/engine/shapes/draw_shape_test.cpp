@@ -142,6 +142,10 @@ TEST(EmbedSquare, KeepsTheProportionsOnTheDevice) {
   EXPECT_EQ(EmbedSquare({40, 300}, 0), (TSizeF{3, 300}));
   const TKXScreenAndDevice printer = {96, 96, 600, 300};
   EXPECT_EQ(CenteredSquare(kBox, {96, &printer}), (TRectF{0, 25, 100, 75}));
+  // A shape item rounds the side that it shortens, unlike a visualizer's box.
+  EXPECT_EQ(EmbedSquare({281.25, 150}, 100, {96, &printer}), (TSizeF{281.25, 140.625}));
+  EXPECT_EQ(CenteredSquare({0, 0, 281.25, 150}, {96, &printer}), (TRectF{0, 4.5, 281.25, 145.5}));
+  EXPECT_EQ(CenteredSquare({0, 0, 100, 30}, {96, &printer}), (TRectF{20, 0, 80, 30}));
 }
 
 }  // namespace
