@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/rtf/rtf_writer.h"
 
 #include "quillmark/platform/document/links.h"
+#include "quillmark/platform/formats/cell_color.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
 #include "quillmark/platform/formats/rtf/rtf_picture_writer.h"
