@@ -4,6 +4,7 @@
 #include "quillmark/platform/formats/column_widths.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/formats/twips.h"
 
 namespace quillmark::rtf {
 namespace {
