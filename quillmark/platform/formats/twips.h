@@ -10,6 +10,9 @@ namespace quillmark {
 
 // Twips, in which RTF and DocX files give their lengths.
 
+inline constexpr int kTwipsPerPoint = kTwipsPerInch / kPointsPerInch;
+inline constexpr int kEmuPerTwip = kEmuPerInch / kTwipsPerInch;
+
 /// Word processors take no length beyond 22 inches.
 inline constexpr int kLongestTwips = 22 * kTwipsPerInch;
 
