@@ -6,13 +6,13 @@
 
 #include "quillmark/platform/document/items/marker_item.h"
 #include "quillmark/platform/document/items/rect_item.h"
+#include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark {
 namespace {
 
-constexpr double kTwipsPerPoint = double{kTwipsPerInch} / kPointsPerInch;
 constexpr double kTwipsPerPixel = double{kTwipsPerInch} / kStandardPixelsPerInch;
 constexpr double kWidest = double{kMaxLayoutLength} * kTwipsPerInch;
 constexpr double kNarrowestColumn = 15;

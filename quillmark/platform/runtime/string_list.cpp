@@ -88,11 +88,6 @@ TObject* TStringList::Object(int index) const {
   return objects_[index].get();
 }
 
-void TStringList::SetObject(int index, std::unique_ptr<TObject> object) {
-  CheckIndex(index, Count());
-  objects_[index] = std::move(object);
-}
-
 std::unique_ptr<TObject> TStringList::ReleaseObject(int index) {
   CheckIndex(index, Count());
   return std::move(objects_[index]);

@@ -46,7 +46,6 @@ class TStringList : public TObject {
   int SetValue(std::u16string_view name, std::u16string_view value);
 
   TObject* Object(int index) const;
-  void SetObject(int index, std::unique_ptr<TObject> object);
   std::unique_ptr<TObject> ReleaseObject(int index);
 
   /// All lines, each followed by CR LF.

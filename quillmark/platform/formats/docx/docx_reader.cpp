@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/formats/docx/reading/body_reader.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
+#include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
@@ -19,7 +20,7 @@ TKXPageSetup ReadPageSetup(TXmlElement body) {
   const auto read = [&](std::string_view element, std::string_view name, double& millimeters) {
     // A negative margin is one that a header cannot push aside.
     if (const auto twips = section[element].Twips(name)) {
-      millimeters = std::abs(*twips) * kMillimetersPerInch / kTwipsPerInch;
+      millimeters = TwipsToMillimeters(std::abs(*twips));
     }
   };
   TKXPageSetup page;

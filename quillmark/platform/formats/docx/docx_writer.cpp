@@ -4,7 +4,7 @@
 
 #include "quillmark/platform/formats/docx/writing/body_writer.h"
 #include "quillmark/platform/formats/docx/zip/zip_writer.h"
-#include "quillmark/platform/runtime/rounding.h"
+#include "quillmark/platform/formats/twips.h"
 
 namespace quillmark {
 namespace {
@@ -52,15 +52,12 @@ void WriteRelationship(TOutputBuffer& out, std::string_view id, std::string_view
       << (type == "hyperlink" ? R"(" TargetMode="External"/>)" : "\"/>");
 }
 
-int Twips(double millimeters) {
-  return RoundToInt(millimeters / kMillimetersPerInch * kTwipsPerInch);
-}
-
 void WriteSection(TOutputBuffer& out, const TKXPageSetup& page) {
-  out << "<w:sectPr><w:pgSz w:w=\"" << Twips(page.Width) << "\" w:h=\"" << Twips(page.Height)
+  constexpr auto twips = MillimetersToTwips;
+  out << "<w:sectPr><w:pgSz w:w=\"" << twips(page.Width) << "\" w:h=\"" << twips(page.Height)
       << (page.Width > page.Height ? R"(" w:orient="landscape"/>)" : "\"/>") << "<w:pgMar w:top=\""
-      << Twips(page.TopMargin) << "\" w:right=\"" << Twips(page.RightMargin) << "\" w:bottom=\""
-      << Twips(page.BottomMargin) << "\" w:left=\"" << Twips(page.LeftMargin)
+      << twips(page.TopMargin) << "\" w:right=\"" << twips(page.RightMargin) << "\" w:bottom=\""
+      << twips(page.BottomMargin) << "\" w:left=\"" << twips(page.LeftMargin)
       << R"(" w:header="0" w:footer="0" w:gutter="0"/></w:sectPr>)";
 }
 
@@ -115,7 +112,7 @@ class TPackageWriter {
     const TKXPageSetup page = document_.Page.Printable();
     out << "<w:body>";
     TDocXBodyWriter(out, markup_, numbering_, resources_)
-        .Write(document_, {.Width = Twips(page.TextWidth())});
+        .Write(document_, {.Width = MillimetersToTwips(page.TextWidth())});
     WriteSection(out, page);
     out << "</w:body>";
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "quillmark/platform/document/units.h"
+#include "quillmark/platform/formats/twips.h"
 
 namespace quillmark {
 
@@ -24,10 +25,8 @@ inline constexpr TDocXWords<6> kDocXListTypes = {"bullet",      "decimal",    "l
 /// around the tables, and are no part of the document.
 inline constexpr std::string_view kDocXSpacerStyle = "TableSpacer";
 
-inline constexpr int kDocXTwipsPerPoint = kTwipsPerInch / kPointsPerInch;
-inline constexpr int kDocXEmuPerTwip = kEmuPerInch / kTwipsPerInch;
 /// Border widths are in eighths of a point.
-inline constexpr double kDocXTwipsPerBorderUnit = kDocXTwipsPerPoint / 8.0;
+inline constexpr double kDocXTwipsPerBorderUnit = kTwipsPerPoint / 8.0;
 /// Line spacing is in 240ths of a line.
 inline constexpr double kDocXLineUnitsPerPercent = 2.4;
 inline constexpr int kDocXWidthUnitsPerPercent = 50;

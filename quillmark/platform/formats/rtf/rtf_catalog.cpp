@@ -1,8 +1,10 @@
 #include "quillmark/platform/formats/rtf/rtf_catalog.h"
 
 #include "quillmark/platform/document/items/rect_item.h"
+#include "quillmark/platform/formats/cell_color.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 
@@ -70,10 +72,6 @@ std::string LevelTextCodes(std::u16string_view format) {
 }
 
 }  // namespace
-
-TAlphaColor ShownColor(const TKXTableCellData& cell, TAlphaColor behind) {
-  return cell.Color == kNoColor ? behind : BlendOver(cell.Color, cell.Opacity, behind);
-}
 
 TCatalog::TCatalog(const TKanthexKXData& document)
     : style_(document.Style),

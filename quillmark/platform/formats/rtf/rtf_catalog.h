@@ -9,9 +9,6 @@
 
 namespace quillmark::rtf {
 
-/// The opaque color that a cell shows over what lies behind its table.
-TAlphaColor ShownColor(const TKXTableCellData& cell, TAlphaColor behind);
-
 /// The fonts, colors and lists that a document uses, numbered as the header of its RTF file lists
 /// them, and the ready codes of its styles. It answers only for what the document holds.
 class TCatalog {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/formats/twips.h"
+
 namespace quillmark::rtf {
 namespace {
 
@@ -32,10 +34,6 @@ std::string HintArgument(std::u16string_view hint) {
 }
 
 }  // namespace
-
-int OffsetInTwips(const TKXStyle& style, TKXStyleLength length) {
-  return std::clamp(style.GetAsTwips(length), -kLongestTwips, kLongestTwips);
-}
 
 int SizeInTwips(const TKXStyle& style, TKXStyleLength length) {
   return std::max(OffsetInTwips(style, length), 0);

@@ -8,11 +8,7 @@ namespace quillmark::rtf {
 
 // The small pieces that the RTF writer is made of. All of them are ASCII.
 
-/// Word processors take no length beyond 22 inches.
-inline constexpr int kLongestTwips = 22 * kTwipsPerInch;
-
-/// A length of the document as word processors take it: indents may be negative, sizes not.
-int OffsetInTwips(const TKXStyle& style, TKXStyleLength length);
+/// `OffsetInTwips` for a size, which is never negative.
 int SizeInTwips(const TKXStyle& style, TKXStyleLength length);
 
 /// A control word with its number. `name` includes the backslash.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/encoding.h"
 #include "quillmark/platform/runtime/limits.h"
 
@@ -83,7 +84,7 @@ bool THeader::ApplyPageWord(const TToken& word) {
   const auto found = kLengths.find(word.Text);
   if (found == kLengths.end() || page_is_final_) return false;
   if (!page_) page_ = kLetterPage;
-  *page_.*found->second = std::abs(word.Number) * kMillimetersPerInch / kTwipsPerInch;
+  *page_.*found->second = TwipsToMillimeters(std::abs(word.Number));
   return true;
 }
 

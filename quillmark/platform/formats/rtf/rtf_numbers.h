@@ -24,7 +24,6 @@ inline constexpr int kMetafileUnitsPerInch = 2'540;
 inline constexpr std::u16string_view kPictureHasLine = u"fLine";
 inline constexpr std::u16string_view kPictureLineWidth = u"lineWidth";
 inline constexpr std::u16string_view kPictureLineColor = u"lineColor";
-inline constexpr int kEmuPerTwip = 635;
 
 /// RTF has no space around tables, and joins those that touch. An empty paragraph with letters of
 /// this many half points stands between them instead.

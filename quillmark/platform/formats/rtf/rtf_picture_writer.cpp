@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/graphics/picture_header.h"
 #include "quillmark/platform/runtime/rounding.h"
 

@@ -1,8 +1,10 @@
 #include "quillmark/platform/formats/rtf/rtf_row_definitions.h"
 
+#include "quillmark/platform/formats/cell_color.h"
 #include "quillmark/platform/formats/column_widths.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
+#include "quillmark/platform/formats/twips.h"
 
 namespace quillmark::rtf {
 namespace {

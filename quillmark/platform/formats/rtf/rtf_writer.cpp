@@ -1,11 +1,12 @@
 #include "quillmark/platform/formats/rtf/rtf_writer.h"
 
 #include "quillmark/platform/document/links.h"
+#include "quillmark/platform/formats/cell_color.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
 #include "quillmark/platform/formats/rtf/rtf_picture_writer.h"
 #include "quillmark/platform/formats/rtf/rtf_row_definitions.h"
-#include "quillmark/platform/runtime/rounding.h"
+#include "quillmark/platform/formats/twips.h"
 
 namespace quillmark::rtf {
 namespace {
@@ -23,10 +24,6 @@ struct TPlace {
     return Depth == 1 ? "\\cell" : "\\nestcell";
   }
 };
-
-int MillimetersToTwips(double length) {
-  return RoundToInt(length * kTwipsPerInch / kMillimetersPerInch);
-}
 
 class TWriter {
  public:

@@ -1,12 +1,13 @@
 #include "quillmark/platform/formats/docx/reading/drawing_reader.h"
 
 #include "quillmark/platform/formats/docx/vocabulary.h"
+#include "quillmark/platform/formats/twips.h"
 
 namespace quillmark {
 namespace {
 
 int EmuAsTwips(TXmlElement element, std::string_view attribute) {
-  const auto twips = ParseDocXLength(element.Attribute(attribute), 1.0 / kDocXEmuPerTwip);
+  const auto twips = ParseDocXLength(element.Attribute(attribute), 1.0 / kEmuPerTwip);
   return std::max(twips.value_or(0), 0);
 }
 

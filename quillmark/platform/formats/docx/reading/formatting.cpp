@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/docx/reading/formatting.h"
 
 #include "quillmark/platform/formats/docx/vocabulary.h"
+#include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
 
@@ -87,7 +88,7 @@ int LineSpacingPercent(const TDocXParaFormat& format, float font_size) {
   if (format.Rule.value_or(kAuto) == kAuto) {
     return std::max(RoundToInt(*format.Line / kDocXLineUnitsPerPercent), 1);
   }
-  const double own = font_size * kDocXTwipsPerPoint * kUsualLineHeight;
+  const double own = font_size * kTwipsPerPoint * kUsualLineHeight;
   return std::max(RoundToInt(100 * *format.Line / own), format.Rule == kAtLeast ? 100 : 1);
 }
 
@@ -127,9 +128,9 @@ TDocXRunFormat TDocXRunFormat::Read(TXmlElement properties, const TDocXThemeFont
                            .Shading = ReadShading(properties["shd"]),
                            .Highlight = ReadHighlight(properties["highlight"])};
   if (properties["dstrike"].OnOff() == true) format.StrikeOut = true;
-  constexpr double kTwipsPerHalfPoint = kDocXTwipsPerPoint / 2.0;
+  constexpr double kTwipsPerHalfPoint = kTwipsPerPoint / 2.0;
   if (const auto twips = ParseDocXLength(properties["sz"].Value(), kTwipsPerHalfPoint); twips > 0) {
-    format.Size = static_cast<float>(*twips) / kDocXTwipsPerPoint;
+    format.Size = static_cast<float>(*twips) / kTwipsPerPoint;
   }
   return format;
 }

@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/docx/writing/drawing_writer.h"
 
 #include "quillmark/platform/formats/docx/vocabulary.h"
+#include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark {
@@ -64,7 +65,7 @@ void TDocXDrawingWriter::Write(const TKXRectItemInfo& item, bool hidden, TAlphaC
 }
 
 int TDocXDrawingWriter::Emu(TKXStyleLength length) const {
-  return markup_.PositiveTwips(length) * kDocXEmuPerTwip;
+  return markup_.PositiveTwips(length) * kEmuPerTwip;
 }
 
 void TDocXDrawingWriter::WriteFrameStart(const TKXRectItemInfo& item,

@@ -1,13 +1,13 @@
 #include "quillmark/platform/formats/docx/writing/style_markup.h"
 
 #include "quillmark/platform/formats/docx/vocabulary.h"
+#include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/rounding.h"
 
 namespace quillmark {
 namespace {
 
 // The ranges of the format.
-constexpr int kLongestLength = 22 * kTwipsPerInch;
 constexpr int kLargestFontSize = 3'276;
 constexpr int kThinnestBorder = 2;
 constexpr int kThickestBorder = 96;
@@ -34,9 +34,7 @@ TDocXStyleMarkup::TDocXStyleMarkup(const TKXStyle& style)
       paragraph_starts_(style.ParaStyles.Count()),
       run_starts_(style.TextStyles.Count()) {}
 
-int TDocXStyleMarkup::Twips(TKXStyleLength length) const {
-  return std::clamp(style_.GetAsTwips(length), -kLongestLength, kLongestLength);
-}
+int TDocXStyleMarkup::Twips(TKXStyleLength length) const { return OffsetInTwips(style_, length); }
 
 const std::string& TDocXStyleMarkup::ParagraphStart(int para_no) {
   const TParaInfo& para = style_.ParaStyles[para_no];
@@ -90,7 +88,7 @@ void TDocXStyleMarkup::WriteParagraphProperties(TOutputBuffer& out, const TParaI
   if (para.SpaceBefore > 0 || para.SpaceAfter > 0 || para.LineSpacing != 100) {
     const int line = RoundToInt(para.LineSpacing * kDocXLineUnitsPerPercent);
     out << "<w:spacing w:before=\"" << PositiveTwips(para.SpaceBefore) << "\" w:after=\""
-        << PositiveTwips(para.SpaceAfter) << "\" w:line=\"" << std::clamp(line, 1, kLongestLength)
+        << PositiveTwips(para.SpaceAfter) << "\" w:line=\"" << std::clamp(line, 1, kLongestTwips)
         << R"(" w:lineRule="auto"/>)";
   }
   const bool has_left = !in_list && (para.LeftIndent != 0 || para.FirstIndent != 0);

@@ -1,5 +1,6 @@
 #include "quillmark/platform/formats/docx/writing/table_writer.h"
 
+#include "quillmark/platform/formats/cell_color.h"
 #include "quillmark/platform/formats/column_widths.h"
 #include "quillmark/platform/formats/docx/vocabulary.h"
 
@@ -103,9 +104,7 @@ class TTableWriter {
     for (int col = 0; col < table_.GetColCount();) {
       const TKXTableCellData* main = table_.GetCells(row, col);
       const TKXTableCellData& cell = main ? *main : table_.Cell(row, col);
-      const TAlphaColor color = cell.Color == kNoColor
-                                    ? around_.Color
-                                    : BlendOver(cell.Color, cell.Opacity, around_.Color);
+      const TAlphaColor color = ShownColor(cell, around_.Color);
       out_ << "<w:tc>";
       WriteCellProperties(cell, {row, col}, color, with_borders);
       if (main) {
