@@ -143,6 +143,13 @@ TEST(Fields, OnGetFieldFiresForFieldsThatExist) {
   EXPECT_EQ(asked, (std::vector<std::string>{":name", ":N", "^:Paid", "^:Paid", "^:Paid"}));
 }
 
+/// Registers a field object under `name` until the result goes out of scope.
+auto RegisterFor(std::u16string_view name, TKXReportCustomFieldObject& object) {
+  KXReportPluginManager().RegisterFieldObject(name, object);
+  return TScopeExit(
+      [name, &object] { KXReportPluginManager().UnRegisterFieldObject(name, object); });
+}
+
 /// Halves numbers and picks their format; fails on a negative one.
 class THalf final : public TKXReportCustomFieldObject {
   TKXReportFieldType GetFieldType(std::u16string_view, TKXReportFieldType type,
@@ -158,9 +165,7 @@ class THalf final : public TKXReportCustomFieldObject {
 
 TEST(Fields, FieldObjectsConvertValuesAndFormats) {
   THalf half;
-  KXReportPluginManager().RegisterFieldObject(u"half", half);
-  const TScopeExit unregister(
-      [&] { KXReportPluginManager().UnRegisterFieldObject(u"half", half); });
+  const auto unregister = RegisterFor(u"half", half);
   const TFieldCase kCases[] = {
       {u"{N half \"0.0\"} {N HALF \"0.0\"} {N half \"0.0\"}", "45.00 45.00 45.00"},
       {u"{Name half}", "Ann", {{kxrgeInvalidTypeCast, u"Name half"}}},
@@ -181,9 +186,7 @@ class TNoPicture final : public TKXReportCustomFieldObject {
 
 TEST(Fields, InAStringOnlyADataFieldLeavesOutAFieldObjectsPicture) {
   TNoPicture no_picture;
-  KXReportPluginManager().RegisterFieldObject(u"nopicture", no_picture);
-  const TScopeExit unregister(
-      [&] { KXReportPluginManager().UnRegisterFieldObject(u"nopicture", no_picture); });
+  const auto unregister = RegisterFor(u"nopicture", no_picture);
   TSampleReport report;
   report.Data().AddNL(u"x").Strings.Edit().Hint = u"[{N nopicture}][{=1 nopicture}]";
   report.Generate();
