@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <span>
+#include <stdexcept>
 
 #include <quillmark/quillmark.h>
 
@@ -49,6 +51,49 @@ TKXUnicodeString Describe(TKXReportGeneratorError code, std::u16string_view text
   return category.empty() ? message : category + u": " + message;
 }
 
+/// Throws for a folder, or a file whose extension names no format that a template can be read in.
+void CheckTemplateName(const std::filesystem::path& path) {
+  if (std::filesystem::is_directory(path)) {
+    throw std::runtime_error(path.string() + ": is a folder, not a template");
+  }
+  const std::optional<TKXDocFormat> format = FormatOfFileName(path);
+  if (!format || *format == kxdfPDF) {
+    throw std::runtime_error(path.string() +
+                             ": a template ends in .qm, .txt, .html, .md, .rtf or .docx");
+  }
+}
+
+/// What a run's problems suggest beyond their own messages, each said once at the end.
+struct THints {
+  bool NeedsRecord = false;
+  bool TypographicQuotes = false;
+
+  void Note(TKXReportGeneratorError code, std::u16string_view text, const TObject* object) {
+    const auto* calculator = dynamic_cast<const TKXExpressionCalculator*>(object);
+    NeedsRecord = NeedsRecord || code == kxrgeFieldUnknownRule || code == kxrgeFieldUnknown ||
+                  (calculator && calculator->IdentifierErrorCode() == kxrgeFieldUnknown);
+    // As word processors type them in place of straight ones.
+    TypographicQuotes =
+        TypographicQuotes || ((code == kxrgeFieldUnknownType || code == kxrgeInvalidFormatString) &&
+                              text.find_first_of(u"\u201C\u201D\u201E") != text.npos);
+  }
+
+  /// `has_query`: whether the run had a data query around the whole template.
+  void Show(bool has_query) const {
+    if (NeedsRecord && !has_query) {
+      std::fputs(
+          "quillmark-sample: fields outside a data query have no record; --query SQL gives the "
+          "whole template one\n",
+          stderr);
+    }
+    if (TypographicQuotes) {
+      std::fputs(
+          "quillmark-sample: a format stands between straight double quotes: {price \"0.00\"}\n",
+          stderr);
+    }
+  }
+};
+
 /// Leaves the cursor at the start of the line, for the next report to overwrite.
 void ShowProgress(TKXReportProgressStep step, int percent) {
   std::fputs("\33[K", stderr);
@@ -56,6 +101,7 @@ void ShowProgress(TKXReportProgressStep step, int percent) {
 }
 
 TExitStatus MakeReport(const TOptions& options) {
+  CheckTemplateName(options.Files[0]);
   TCustomKanthex document;
   document.LoadFromFile(options.Files[0]);
   if (options.Query) KXReportSetRootDataQuery(document, FromUtf8(*options.Query));
@@ -66,6 +112,7 @@ TExitStatus MakeReport(const TOptions& options) {
   database->Connection.Open();
 
   TExitStatus status = kClean;
+  THints hints;
   TKXReportGenerator generator;
   generator.DataProvider = database.get();
   generator.OnError = [&](auto&, auto code, auto text, const TObject* object, bool& /*proceed*/) {
@@ -75,6 +122,7 @@ TExitStatus MakeReport(const TOptions& options) {
       database->Connection.ClearLastError();
     }
     std::fprintf(stderr, "%s\n", ToUtf8(message).c_str());
+    hints.Note(code, text, object);
     status = kWrittenWithProblems;
   };
   if (isatty(STDERR_FILENO)) {
@@ -83,7 +131,9 @@ TExitStatus MakeReport(const TOptions& options) {
       if (level == 1) ShowProgress(step, percent);
     };
   }
-  if (!generator.Execute(document)) return kNothingWritten;
+  const bool finished = generator.Execute(document);
+  hints.Show(!KXReportGetRootDataQuery(document).empty());
+  if (!finished) return kNothingWritten;
 
   document.SaveToFile(options.Files[1]);
   return status;

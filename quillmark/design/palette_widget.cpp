@@ -3,7 +3,9 @@
 #include <QDesignerFormEditorInterface>
 #include <QDesignerFormWindowInterface>
 #include <QExtensionManager>
+#include <QMessageBox>
 
+#include "quillmark/design/problem_notice.h"
 #include "quillmark/design/value_list_menu.h"
 #include "quillmark/platform/runtime/exceptions.h"
 #include "quillmark/widgets/component_icons.h"
@@ -59,6 +61,19 @@ bool IsBeingDesigned(const QObject* object) {
   return object != nullptr;
 }
 
+// Designer sets the language at each keystroke of its name. A message once the name has settled
+// stands in for a warning at each.
+void NoticeLanguageProblems(QWidget& widget) {
+  auto* generator = qobject_cast<TKXReportGeneratorWidget*>(&widget);
+  if (!generator) return;
+  auto notice = std::make_shared<TProblemNotice>([generator](const QString& problem) {
+    QWidget* form = QDesignerFormWindowInterface::findFormWindow(generator);
+    QMessageBox::warning(form ? form : generator, QStringLiteral("Language"), problem);
+  });
+  QObject::connect(generator, &TKXReportGeneratorWidget::LanguageSet, generator,
+                   [notice](const QString& problem) { notice->Report(problem); });
+}
+
 }  // namespace
 
 TPaletteWidget::TPaletteWidget(const TPaletteEntry& entry, const TDesignRegistry& registry)
@@ -83,7 +98,10 @@ QString TPaletteWidget::domXml() const {
 
 QWidget* TPaletteWidget::createWidget(QWidget* parent) {
   std::unique_ptr<QWidget> widget = class_.Create(parent);
-  if (IsBeingDesigned(parent)) widget->show();
+  if (IsBeingDesigned(parent)) {
+    widget->show();
+    NoticeLanguageProblems(*widget);
+  }
   return widget.release();
 }
 

@@ -1,5 +1,7 @@
 #include "quillmark/widgets/generator_widget.h"
 
+#include <QMetaMethod>
+
 #include "quillmark/platform/runtime/exceptions.h"
 #include "quillmark/platform/runtime/persistent.h"
 #include "quillmark/widgets/provider_widgets.h"
@@ -38,10 +40,16 @@ QByteArray TKXReportGeneratorWidget::Language() const {
 }
 
 void TKXReportGeneratorWidget::SetLanguage(const QByteArray& name) {
+  QString problem;
   try {
     generator_.SetLanguage(FromUtf8(name.toStdString()));
   } catch (const Exception& error) {
-    qWarning("%s", error.what());
+    problem = QString::fromUtf8(error.what());
+  }
+  if (isSignalConnected(QMetaMethod::fromSignal(&TKXReportGeneratorWidget::LanguageSet))) {
+    emit LanguageSet(problem);
+  } else if (!problem.isEmpty()) {
+    qWarning("%s", qUtf8Printable(problem));
   }
 }
 

@@ -35,7 +35,8 @@ class TKXReportGeneratorWidget : public TKXComponentWidget {
   void SetDataProvider(const QByteArray& name);
 
   QByteArray Language() const;
-  /// Exceptions must not pass through Qt: an unknown name gives a warning and changes nothing.
+  /// Exceptions must not pass through Qt: an unknown name changes nothing, and gives a warning
+  /// unless `LanguageSet` has a receiver.
   void SetLanguage(const QByteArray& name);
 
   /// Lines of the form name=value.
@@ -53,6 +54,10 @@ class TKXReportGeneratorWidget : public TKXComponentWidget {
 
   Events SynchronizedEvents() const;
   void SetSynchronizedEvents(Events events);
+
+ signals:
+  /// After each `SetLanguage`, with what was wrong with the name; empty when it was known.
+  void LanguageSet(const QString& problem);
 
  private:
   TKXReportGenerator generator_;

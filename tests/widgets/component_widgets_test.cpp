@@ -46,11 +46,27 @@ TEST_F(ComponentWidgetsTest, EachShapePropertyReachesItsNamesake) {
   EXPECT_EQ(QMetaEnum::fromType<TKXShapeWidget::Kind>().keyCount(), kShapeCount);
 }
 
-TEST_F(ComponentWidgetsTest, AnUnknownLanguageChangesNothing) {
+TEST_F(ComponentWidgetsTest, AnUnknownLanguageChangesNothingAndIsToldToAReceiverInstead) {
+  static QStringList warnings;
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        warnings.append(message);
+      });
   TKXReportGeneratorWidget widget;
   widget.setProperty("Language", "German");
   widget.setProperty("Language", "Klingon");
   EXPECT_EQ(widget.Language(), "German");
+  EXPECT_EQ(warnings, QStringList({"Invalid language: Klingon"}));
+
+  QStringList problems;
+  QObject::connect(&widget, &TKXReportGeneratorWidget::LanguageSet,
+                   [&](const QString& problem) { problems.append(problem); });
+  widget.setProperty("Language", "Klingon");
+  widget.setProperty("Language", "French");
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(problems, QStringList({"Invalid language: Klingon", ""}));
+  EXPECT_EQ(warnings.size(), 1);
+  EXPECT_EQ(widget.Language(), "French");
 }
 
 TEST_F(ComponentWidgetsTest, TextsAreSetAsAWholeAndShownWhereTheyDiffer) {
