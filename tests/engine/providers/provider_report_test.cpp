@@ -7,6 +7,8 @@
 
 #include "quillmark/engine/providers/sqlite_provider.h"
 #include "quillmark/platform/data/memory_data_set.h"
+#include "quillmark/platform/runtime/format_settings.h"
+#include "quillmark/platform/runtime/scope_exit.h"
 #include "tests/support/scratch_database.h"
 #include "tests/support/table_report.h"
 
@@ -27,6 +29,28 @@ TEST(ProviderReport, RunsTheDetailQueriesThatItBuilds) {
       report.Rule(u"SELECT DISTINCT \"Sold To\" AS \"Buyer No\" FROM Orders ORDER BY 1", 0, 2);
   AddRule(buyers.SubRules, provider.GetDataQueryForDetail(u"Orders", {u"Sold To={Buyer No}"}), 1);
   EXPECT_THAT(report.Run(), ElementsAre("O'Brien", "1", "a/b", "2", "3"));
+}
+
+TEST(ProviderReport, DetailQueriesFindDatesTimesAndRealsInEveryLocale) {
+  const TScopeExit restore([saved = FormatSettings()] { SetFormatSettings(saved); });
+  TKXReportSQLiteDataProvider provider(kInMemoryDatabase);
+  provider.Connection.ExecuteScript(
+      u"CREATE TABLE Visits (Day DATE, At TIME, Since DATETIME, Weight REAL, Note TEXT);"
+      u"INSERT INTO Visits VALUES ('2024-03-09', '14:05:30', '2024-03-09 14:05:30', 1.5, 'a'),"
+      u"  ('2024-03-10', '09:00:00', '2024-03-10 09:00:00', 2.25, 'b')");
+  for (const char* locale : {"C", "de_DE", "fi_FI"}) {
+    SetFormatSettings(TFormatSettings::ForLocale(locale));
+    for (const std::u16string_view key : {u"Day", u"At", u"Since", u"Weight"}) {
+      TTableReport report({"{Note}", "{Note}"});
+      report.Generator.OnCreateQueryProcessor = nullptr;
+      report.Generator.DataProvider = &provider;
+      TKXRowGenerationRule& visits = report.Rule(u"SELECT * FROM Visits ORDER BY Note", 0, 2);
+      const TKXUnicodeString condition =
+          TKXUnicodeString(key) + u"={" + TKXUnicodeString(key) + u'}';
+      AddRule(visits.SubRules, provider.GetDataQueryForDetail(u"Visits", {condition}), 1);
+      EXPECT_THAT(report.Run(), ElementsAre("a", "a", "b", "b")) << locale << ' ' << ToUtf8(key);
+    }
+  }
 }
 
 TEST(ProviderReport, ACrossTabGoesOnWhenItsDataSetCannotJump) {
