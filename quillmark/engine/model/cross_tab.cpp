@@ -60,9 +60,9 @@ bool FitsWithin(const TKXTableItemInfo& table, const TKXCellRange& header) {
   return true;
 }
 
-/// No cell crosses a side of the header's columns; only the row right below the header is free to.
+/// No cell below the header crosses a side of its columns, which the run multiplies.
 bool FitsBelow(const TKXTableItemInfo& table, const TKXCellRange& header) {
-  for (int row = header.EndRow() + 1; row < table.GetRowCount(); ++row) {
+  for (int row = header.EndRow(); row < table.GetRowCount(); ++row) {
     if (table.GetCellRange(row, header.Col).Col != header.Col ||
         table.GetCellRange(row, header.EndCol() - 1).EndCol() != header.EndCol()) {
       return false;

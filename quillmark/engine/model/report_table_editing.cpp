@@ -1,5 +1,7 @@
 // The changes to a report table that an editor can undo.
 
+#include <optional>
+
 #include "quillmark/engine/model/report_table.h"
 #include "quillmark/platform/document/undo.h"
 
@@ -27,23 +29,30 @@ class TKXUndoModifyTablePart final : public TKXUndoModifyItemProps {
  public:
   template <typename Value>
   static void Change(TKXReportTableItemInfo& table, Value& value) {
+    // A part set to itself stays as it is, with the objects of its variables: such a change, and
+    // its undo and redo, keep nothing and restore nothing.
+    const bool unchanged = &value == &(table.*kMember);
     if (table.IsInEditor()) {
       auto record = std::make_unique<TKXUndoModifyTablePart>();
-      Transfer(table.*kMember, record->kept_);
+      if (!unchanged) Transfer(table.*kMember, record->kept_.emplace());
       table.AddTableUndoInfo(std::move(record));
     }
-    Transfer(value, table.*kMember);
+    if (!unchanged) Transfer(value, table.*kMember);
     table.Changed();
   }
 
   void Undo(TCustomKXData& data) override {
     auto* table = data.GetItem(ItemNo).template As<TKXReportTableItemInfo>();
     if (!table) throw EInvalidCast("The item is not a report table");
-    Change(*table, kept_);
+    if (kept_) {
+      Change(*table, *kept_);
+    } else {
+      Change(*table, table->*kMember);
+    }
   }
 
  private:
-  Part kept_;
+  std::optional<Part> kept_;  ///< None when the change set the part to itself.
 };
 
 using TKXUndoModifyRowGenerationRules =
@@ -66,10 +75,7 @@ void TKXReportTableItemInfo::SetRowGenerationRules(const TKXRowGenerationRules& 
 }
 
 void TKXReportTableItemInfo::SetVariables(TStringList& variables) {
-  // Taken first: the list may be the table's own, whose objects would go to the undo record.
-  TStringList taken;
-  Transfer(variables, taken);
-  TKXUndoModifyVariables::Change(*this, taken);
+  TKXUndoModifyVariables::Change(*this, variables);
 }
 
 void TKXReportTableItemInfo::SetBackgroundVisualizers(

@@ -21,6 +21,34 @@ bool IsFieldReference(std::u16string_view value) {
   return value.starts_with(u'{') && value.find(u'}') == value.size() - 1;
 }
 
+/// How the value of a master's field is written into the query for a detail field of a type.
+struct TSQLValueForm {
+  bool Quoted = false;
+  /// Put after the field's name, so that it writes the same text in every locale.
+  std::u16string_view TypeAndFormat;
+};
+
+TSQLValueForm SQLValueFormOf(TKXReportFieldType type) {
+  // Moments are compared as the ISO text that SQLite's own date and time functions write. The
+  // colons are quoted, since in a picture they stand for the locale's time separator.
+  switch (type) {
+    case kxrftText:
+    case kxrftAnsiMemo:
+    case kxrftUnicodeMemo:
+      return {.Quoted = true};
+    case kxrftFloat:
+      return {.TypeAndFormat = u" float \"[fmt.]\""};
+    case kxrftDate:
+      return {.Quoted = true, .TypeAndFormat = u" date \"yyyy-mm-dd\""};
+    case kxrftTime:
+      return {.Quoted = true, .TypeAndFormat = u" time \"hh':'nn':'ss\""};
+    case kxrftDateTime:
+      return {.Quoted = true, .TypeAndFormat = u" datetime \"yyyy-mm-dd hh':'nn':'ss\""};
+    default:
+      return {};
+  }
+}
+
 void ListFields(const TFields& fields, const TKXUnicodeString& prefix, TStringList& names) {
   for (const auto& field : fields) {
     const TKXUnicodeString name = prefix + field->FieldName();
@@ -54,12 +82,12 @@ TKXUnicodeString TKXReportCustomDBDataProvider::GetDataQueryForDetail(
     std::u16string_view table_name, const TStringList& conditions) {
   if (conditions.IsEmpty()) return GetDataQueryForTableName(table_name);
 
-  const std::vector<bool> is_text = FindTextConditions(table_name, conditions);
+  const std::vector<TKXReportFieldType> types = FindConditionTypes(table_name, conditions);
   TKXUnicodeString query = u"SELECT * FROM " + GetSQLIdentifier(table_name);
   for (int i = 0; i < conditions.Count(); ++i) {
     query += i == 0 ? u" WHERE " : u" AND ";
     query += GetSQLIdentifier(conditions.Name(i)) + u'=' +
-             GetSQLValue(conditions.ValueFromIndex(i), is_text[i]);
+             GetSQLValue(conditions.ValueFromIndex(i), types[i]);
   }
   return query;
 }
@@ -125,26 +153,30 @@ std::unique_ptr<TKXReportQueryProcessor> TKXReportCustomDBDataProvider::OpenTabl
   return processor && processor->Execute() ? std::move(processor) : nullptr;
 }
 
-/// Which conditions are on text fields. None is, unless the table has the fields of all of them.
-std::vector<bool> TKXReportCustomDBDataProvider::FindTextConditions(std::u16string_view table_name,
-                                                                    const TStringList& conditions) {
-  std::vector<bool> is_text(conditions.Count());
+/// The types of the fields that the conditions are on. All are unknown, unless the table has the
+/// fields of all of them.
+std::vector<TKXReportFieldType> TKXReportCustomDBDataProvider::FindConditionTypes(
+    std::u16string_view table_name, const TStringList& conditions) {
+  std::vector<TKXReportFieldType> types(conditions.Count(), kxrftUnknown);
   const auto table = OpenTable(table_name);
   for (int i = 0; table && i < conditions.Count(); ++i) {
     const TKXFieldHandle field = table->GetField(conditions.Name(i));
-    if (!field) return std::vector<bool>(conditions.Count());
-    const TKXReportFieldType type = table->GetFieldType(field);
-    is_text[i] = type == kxrftText || type == kxrftAnsiMemo || type == kxrftUnicodeMemo;
+    if (!field) return std::vector<TKXReportFieldType>(conditions.Count(), kxrftUnknown);
+    types[i] = table->GetFieldType(field);
   }
-  return is_text;
+  return types;
 }
 
 TKXUnicodeString TKXReportCustomDBDataProvider::GetSQLValue(std::u16string_view value,
-                                                            bool is_text) const {
-  if (!is_text) return QuoteQMDataField(value);
+                                                            TKXReportFieldType type) const {
+  const TSQLValueForm form = SQLValueFormOf(type);
+  if (form.Quoted && !IsFieldReference(value)) return GetSQLString(value);
+  TKXUnicodeString text = QuoteQMDataField(value);
+  if (IsFieldReference(value) && !form.TypeAndFormat.empty()) {
+    text.insert(text.size() - 1, form.TypeAndFormat);
+  }
   // The quotes in a field reference are the template's, and are gone before the SQL runs.
-  if (IsFieldReference(value)) return SQLStringQuote + QuoteQMDataField(value) + SQLStringQuote;
-  return GetSQLString(value);
+  return form.Quoted ? SQLStringQuote + text + SQLStringQuote : text;
 }
 
 }  // namespace quillmark

@@ -47,7 +47,8 @@ class TKXReportCustomDBDataProvider : public TKXReportDataProvider {
   /// Sub-fields follow their field, as in "Address", "Address.Street".
   TStringList GetFieldList(std::u16string_view table_name) override;
   /// An SQL query. The value of a condition is a literal or a field of the master,
-  /// "{Customers.ID}".
+  /// "{Customers.ID}". A field's value is written for the detail field's type: a text between
+  /// quotes, a date or time as quoted ISO text, a real number with a point in every locale.
   TKXUnicodeString GetDataQueryForDetail(std::u16string_view table_name,
                                          const TStringList& conditions) override;
 
@@ -77,9 +78,9 @@ class TKXReportCustomDBDataProvider : public TKXReportDataProvider {
 
  private:
   std::unique_ptr<TKXReportQueryProcessor> OpenTable(std::u16string_view table_name);
-  std::vector<bool> FindTextConditions(std::u16string_view table_name,
-                                       const TStringList& conditions);
-  TKXUnicodeString GetSQLValue(std::u16string_view value, bool is_text) const;
+  std::vector<TKXReportFieldType> FindConditionTypes(std::u16string_view table_name,
+                                                     const TStringList& conditions);
+  TKXUnicodeString GetSQLValue(std::u16string_view value, TKXReportFieldType type) const;
 };
 
 }  // namespace quillmark

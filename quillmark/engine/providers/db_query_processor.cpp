@@ -73,7 +73,9 @@ bool TKXReportDBQueryProcessor::MoveToNextRecord() {
 bool TKXReportDBQueryProcessor::MoveBy(unsigned distance) {
   const auto steps =
       static_cast<int>(std::min<unsigned>(distance, std::numeric_limits<int>::max()));
-  return std::cmp_equal(DataSet().MoveBy(steps), distance);
+  bool moved_all = false;
+  Succeeds([&] { moved_all = std::cmp_equal(DataSet().MoveBy(steps), distance); });
+  return moved_all;
 }
 
 TKXFieldHandle TKXReportDBQueryProcessor::GetField(std::u16string_view field_name) const {

@@ -178,8 +178,23 @@ TEST(ReportTableUndo, TheObjectsOfVariablesHaveOneOwnerAtATime) {
   EXPECT_EQ(table.Variables.Object(0), object);
   table.SetVariables(variables);
   EXPECT_EQ(table.Variables.Object(0), nullptr);
-  editor.Undo();
-  EXPECT_EQ(table.Variables.Object(0), object);
+
+  // Undoing and redoing the change of the list to itself keeps its object too.
+  const struct {
+    bool (TCustomKanthexEdit::*step)();
+    const TObject* object;
+  } kSteps[] = {
+      {&TCustomKanthexEdit::Undo, object}, {&TCustomKanthexEdit::Undo, object},
+      {&TCustomKanthexEdit::Redo, object}, {&TCustomKanthexEdit::Redo, nullptr},
+      {&TCustomKanthexEdit::Undo, object}, {&TCustomKanthexEdit::Undo, object},
+  };
+  for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+    ASSERT_TRUE((editor.*kSteps[i].step)()) << i;
+    ASSERT_EQ(table.Variables.Count(), 1) << i;
+    EXPECT_EQ(table.Variables.Object(0), kSteps[i].object) << i;
+  }
+  ASSERT_TRUE(editor.Undo());
+  EXPECT_TRUE(table.Variables.IsEmpty());
 }
 
 }  // namespace

@@ -117,7 +117,9 @@ TEST(CrossTabValidity, TheHeadersColumnsCanBeRepeated) {
       {{"|||", "|||", "||<|", "|||", "|||"}, false},   // The lower level is wider.
       {{"|||", "||<|", "|||<", "|||", "|||"}, false},  // A summary heading reaches out.
       {{"|||", "||<|", "|||", "||^|", "|||"}, false},
-      {{"|||", "||<|", "|||", "|||", "|<||"}, false},  // A cell further down crosses a side.
+      {{"|||", "||<|", "|||", "|<||", "|||"}, false},  // A cell further down crosses a side.
+      {{"|||", "||<|", "|||", "|||<", "|||"}, false},
+      {{"|||", "||<|", "|||", "|||", "|<||"}, false},
       {{"|||", "||<|", "|||", "|||", "|||<"}, false},
       {{"|||", "|<||", "|||", "|||", "|||"}, false},  // There is no first cell.
       {{"|||", "|||"}, false},

@@ -72,7 +72,7 @@ TEST(DBQueryProcessor, AFailedFetchIsNotTheEndOfTheRecords) {
 
     EXPECT_TRUE(processor.MoveToNextRecord());
     EXPECT_THROW(processor.MoveToNextRecord(), EDatabaseError);
-    EXPECT_THROW(processor.MoveBy(2), EDatabaseError);
+    EXPECT_FALSE(processor.MoveBy(2));
     EXPECT_THROW(processor.GetAsStream(processor.GetField(u"Photo")), EDatabaseError);
     EXPECT_FALSE(processor.ForceRecordCount());
     data.Close();

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "quillmark/engine/providers/sqlite_provider.h"
+#include "quillmark/platform/data/memory_data_set.h"
+#include "quillmark/platform/runtime/format_settings.h"
+#include "quillmark/platform/runtime/scope_exit.h"
 #include "tests/support/scratch_database.h"
 #include "tests/support/table_report.h"
 
@@ -26,6 +29,58 @@ TEST(ProviderReport, RunsTheDetailQueriesThatItBuilds) {
       report.Rule(u"SELECT DISTINCT \"Sold To\" AS \"Buyer No\" FROM Orders ORDER BY 1", 0, 2);
   AddRule(buyers.SubRules, provider.GetDataQueryForDetail(u"Orders", {u"Sold To={Buyer No}"}), 1);
   EXPECT_THAT(report.Run(), ElementsAre("O'Brien", "1", "a/b", "2", "3"));
+}
+
+TEST(ProviderReport, DetailQueriesFindDatesTimesAndRealsInEveryLocale) {
+  const TScopeExit restore([saved = FormatSettings()] { SetFormatSettings(saved); });
+  TKXReportSQLiteDataProvider provider(kInMemoryDatabase);
+  provider.Connection.ExecuteScript(
+      u"CREATE TABLE Visits (Day DATE, At TIME, Since DATETIME, Weight REAL, Note TEXT);"
+      u"INSERT INTO Visits VALUES ('2024-03-09', '14:05:30', '2024-03-09 14:05:30', 1.5, 'a'),"
+      u"  ('2024-03-10', '09:00:00', '2024-03-10 09:00:00', 2.25, 'b')");
+  for (const char* locale : {"C", "de_DE", "fi_FI"}) {
+    SetFormatSettings(TFormatSettings::ForLocale(locale));
+    for (const std::u16string_view key : {u"Day", u"At", u"Since", u"Weight"}) {
+      TTableReport report({"{Note}", "{Note}"});
+      report.Generator.OnCreateQueryProcessor = nullptr;
+      report.Generator.DataProvider = &provider;
+      TKXRowGenerationRule& visits = report.Rule(u"SELECT * FROM Visits ORDER BY Note", 0, 2);
+      const TKXUnicodeString condition =
+          TKXUnicodeString(key) + u"={" + TKXUnicodeString(key) + u'}';
+      AddRule(visits.SubRules, provider.GetDataQueryForDetail(u"Visits", {condition}), 1);
+      EXPECT_THAT(report.Run(), ElementsAre("a", "a", "b", "b")) << locale << ' ' << ToUtf8(key);
+    }
+  }
+}
+
+TEST(ProviderReport, ACrossTabGoesOnWhenItsDataSetCannotJump) {
+  /// Moves from record to record, and fails to skip any.
+  class TSteppingDataSet final : public TMemoryDataSet {
+   public:
+    using TMemoryDataSet::TMemoryDataSet;
+
+   private:
+    int Seek(int index) override {
+      if (index > RecordIndex() + 1) throw EDatabaseError("cannot skip records");
+      return TMemoryDataSet::Seek(index);
+    }
+  };
+  TSteppingDataSet sales({{u"who", ftWideString}, {u"year", ftInteger}, {u"v", ftInteger}});
+  for (const auto& [who, year, v] : {std::tuple{"Bo", 2020, 1}, {"Bo", 2021, 2}, {"Al", 2020, 4}}) {
+    sales.Append({who, year, v});
+  }
+  TTableReport report({"|{#}|total", "{who}|{v}|{sum(v)}"});
+  report.Generator.OnCreateQueryProcessor = [&](auto&, auto) {
+    auto processor = std::make_unique<TKXReportDBQueryProcessor>(sales);
+    processor->SupportsRecordCountByDefault = true;
+    return processor;
+  };
+  report.Table.CrossTabulation.Column = 1;
+  report.Level(u"year");
+  report.Rule(u"sales", 1).KeyFieldNames = u"who";
+  // The row whose first record is out of reach stays as the template left it.
+  EXPECT_THAT(report.Run({kxrgeQueryExecution}),
+              ElementsAre("|2020|2021|total", "Bo|1|2|3", "{who}|4|{v}|{sum(v)}"));
 }
 
 class RecordCountModeReport : public testing::TestWithParam<TKXReportRecordCountMode> {
