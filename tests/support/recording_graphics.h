@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -17,6 +18,7 @@ struct TDrawingTools {
   int BrushOpacity = 255;
   std::optional<TKXGradient> Gradient;  ///< When set, it fills in place of the brush.
   bool AntiAliasing = true;
+  std::optional<TRectF> Clip;  ///< Where figures can show; everywhere when not set.
 
   bool operator==(const TDrawingTools&) const = default;
 };
@@ -99,6 +101,12 @@ class TRecordingGraphics final : public TKXGraphicInterface {
   void RestoreCanvasState() override {
     Tools = SavedTools.at(SavedTools.size() - 1);
     SavedTools.pop_back();
+  }
+  void ClipRect(const TRectF& rect) override {
+    if (SavedTools.empty()) return;
+    const TRectF was = Tools.Clip.value_or(rect);
+    Tools.Clip = TRectF{std::max(was.Left, rect.Left), std::max(was.Top, rect.Top),
+                        std::min(was.Right, rect.Right), std::min(was.Bottom, rect.Bottom)};
   }
   TPointF SnapPointToPixels(TPointF point) const override {
     return {std::round(point.X), std::round(point.Y)};

@@ -47,7 +47,7 @@ TBitmap TKXShapeItemInfo::GetBitmap(const TKXStyle& style, TAlphaColor back_colo
   TBitmap bitmap(RoundToInt(size.Width), RoundToInt(size.Height), back_color);
   const TRectF whole = {0, 0, static_cast<float>(bitmap.Width()),
                         static_cast<float>(bitmap.Height())};
-  bitmap.Paint([&](TCanvas& canvas) { DoPaint({canvas, style, resolution}, whole); });
+  bitmap.Paint([&](TCanvas& canvas) { PaintContent({canvas, style, resolution}, whole); });
   return bitmap;
 }
 

@@ -44,8 +44,8 @@ class TKXShapeItemInfo final : public TKXRectItemInfo, public TKXShapeLook {
   std::optional<int> GetExtraIntPropertyEx(int property) const;
   bool SetExtraIntPropertyEx(int property, int value);
 
-  /// The shape and its inner spacing over `back_color`. It fills the picture, whatever
-  /// `EqualSides`.
+  /// The item over `back_color`, the size of its shape area and inner spacing, painted as in a
+  /// document: with `EqualSides`, in the largest square in its middle.
   TBitmap GetBitmap(const TKXStyle& style, TAlphaColor back_color, int pixels_per_inch) const;
 
   TSizeF GetImageSize(const TKXStyle& style, TKXResolution resolution) const override;

@@ -42,6 +42,9 @@ void TKXReportCustomValueVisualizer::DisplayValue(TKXGraphicInterface& graphics,
     if (!range) return;
   }
   const TKXCanvasState borrowed(graphics);
+  // Margins, gaps and spacings may be negative, and a smallest size may exceed the cell: whatever
+  // they make of the figures, the neighbours and the borders stay clear, as in an HTML background.
+  graphics.ClipRect(cell.Rect);
   graphics.SetAntiAliasing(true);
   Draw(TKXVisualizerDrawing(*this, style, cell, graphics, range));
 }

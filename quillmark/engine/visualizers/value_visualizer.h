@@ -60,7 +60,8 @@ class TKXReportCustomValueVisualizer : public TKXReportCustomValueVisualizerBase
   TKXCellVAlign2 VAlign = kxcvMiddle;
   TKXCellHAlign HAlign = kxchCenter;
 
-  /// Leaves pen and brush as they were. A value that has no place in the range draws nothing.
+  /// Paints within `cell.Rect` only, and leaves pen and brush as they were. A value that has no
+  /// place in the range draws nothing.
   virtual void DisplayValue(TKXGraphicInterface& graphics, const Variant& value,
                             const TKXStyle& style, const TKXVisualizerCell& cell) const;
 

@@ -110,6 +110,12 @@ struct TTools {
   bool AntiAliasing = true;
 };
 
+struct TSavedState {
+  TTools Tools;
+  /// Whether a clip within this state saved the painter, to be restored with it.
+  bool PainterSaved = false;
+};
+
 }  // namespace
 
 /// Others draw with the painter too. So its pen, brush and hints are neither relied on nor changed.
@@ -140,7 +146,7 @@ struct TCanvas::State {
 
   QPainter& Painter;
   TTools Tools;
-  std::vector<TTools> SavedTools;
+  std::vector<TSavedState> SavedStates;
   QPainterPath Path;
   bool FigureIsOpen = false;
   TDecodedPictures Pictures;
@@ -269,12 +275,21 @@ void TCanvas::EndPath() { state_->FigureIsOpen = false; }
 
 void TCanvas::DrawPath() { state_->FillAndOutline(state_->Path); }
 
-void TCanvas::SaveCanvasState() { state_->SavedTools.push_back(state_->Tools); }
+void TCanvas::SaveCanvasState() { state_->SavedStates.push_back({state_->Tools}); }
 
 void TCanvas::RestoreCanvasState() {
-  if (state_->SavedTools.empty()) return;
-  state_->Tools = std::move(state_->SavedTools.back());
-  state_->SavedTools.pop_back();
+  if (state_->SavedStates.empty()) return;
+  TSavedState& saved = state_->SavedStates.back();
+  state_->Tools = std::move(saved.Tools);
+  if (saved.PainterSaved) Painter().restore();
+  state_->SavedStates.pop_back();
+}
+
+void TCanvas::ClipRect(const TRectF& rect) {
+  if (state_->SavedStates.empty() || !IsFinite(rect)) return;
+  // The painter's own stack keeps the clip that others have set, whatever its shape.
+  if (!std::exchange(state_->SavedStates.back().PainterSaved, true)) Painter().save();
+  Painter().setClipRect(ToQt(rect), Qt::IntersectClip);
 }
 
 TPointF TCanvas::SnapPointToPixels(TPointF point) const {

@@ -47,6 +47,7 @@ class TCanvas final : public TKXGraphicInterface {
 
   void SaveCanvasState() override;
   void RestoreCanvasState() override;
+  void ClipRect(const TRectF& rect) override;
   TPointF SnapPointToPixels(TPointF point) const override;
 
  private:

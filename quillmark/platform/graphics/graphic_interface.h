@@ -89,9 +89,12 @@ class TKXGraphicInterface {
   /// Fills and outlines the path.
   virtual void DrawPath() = 0;
 
-  /// Pen, brush and anti-aliasing, as a stack. `TKXCanvasState` pairs the two calls.
+  /// Pen, brush, anti-aliasing and clip, as a stack. `TKXCanvasState` pairs the two calls.
   virtual void SaveCanvasState() = 0;
   virtual void RestoreCanvasState() = 0;
+  /// Keeps what follows within `rect` as well, until the state saved last is restored. Without a
+  /// saved state it does nothing.
+  virtual void ClipRect(const TRectF& rect) = 0;
 
   /// The nearest corner of a device pixel.
   virtual TPointF SnapPointToPixels(TPointF point) const = 0;
@@ -102,7 +105,7 @@ class TKXGraphicInterface {
   }
 };
 
-/// Borrows a canvas: when the scope ends, its pen, brush and anti-aliasing are as they were.
+/// Borrows a canvas: when the scope ends, its pen, brush, anti-aliasing and clip are as they were.
 class [[nodiscard]] TKXCanvasState {
  public:
   explicit TKXCanvasState(TKXGraphicInterface& graphics) : graphics_(graphics) {

@@ -25,7 +25,7 @@ std::string ExportedShape(TKXDocFormat format) {
   return stream.Bytes();
 }
 
-TEST(ShapeExport, GivesAFramedPictureThatTheShapeFills) {
+TEST(ShapeExport, GivesAFramedPictureOfTheShape) {
   const struct {
     TKXDocFormat format;
     std::vector<std::string> markup;
@@ -56,7 +56,8 @@ TEST(ShapeExport, GivesAFramedPictureThatTheShapeFills) {
     EXPECT_EQ(picture->GetImageSize(read.Style(), {}), (TSizeF{100, 52}));
     const TBitmap pixels(picture->Image);
     EXPECT_EQ(pixels.Pixel(0, 0), kWhite);
-    EXPECT_EQ(pixels.Pixel(8, 26), kDefaultShapeColor);
+    EXPECT_EQ(pixels.Pixel(8, 26), kWhite);
+    EXPECT_EQ(pixels.Pixel(50, 26), kDefaultShapeColor);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "quillmark/engine/shapes/shape_item.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "quillmark/platform/document/native/native_format.h"
@@ -77,7 +79,22 @@ TEST_F(ShapeItem, KeepsItsSizeInOtherUnits) {
   EXPECT_EQ(item_.GetImageSize(TKXStyle(kxsuTwips), {}), (TSizeF{48, 1}));
 }
 
-TEST_F(ShapeItem, ExportsAPictureThatTheShapeFills) {
+/// The smallest rectangle around the pixels that differ from `ground`.
+TRectF InkedBounds(const TBitmap& pixels, TAlphaColor ground) {
+  TRectF bounds = {static_cast<float>(pixels.Width()), static_cast<float>(pixels.Height()), 0, 0};
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 0; x < pixels.Width(); ++x) {
+      if (pixels.Pixel(x, y) == ground) continue;
+      bounds = {std::min(bounds.Left, static_cast<float>(x)),
+                std::min(bounds.Top, static_cast<float>(y)),
+                std::max(bounds.Right, static_cast<float>(x + 1)),
+                std::max(bounds.Bottom, static_cast<float>(y + 1))};
+    }
+  }
+  return bounds;
+}
+
+TEST_F(ShapeItem, ExportsAPictureOfItsWholeSize) {
   item_.Width = 96;
   item_.Spacing = 2;
   const TKXExportPicture exported = item_.GetExportPicture(style_, kWhite);
@@ -85,7 +102,7 @@ TEST_F(ShapeItem, ExportsAPictureThatTheShapeFills) {
   EXPECT_EQ(exported.Picture.Type(), kxgtPng);
   const TBitmap pixels(exported.Picture);
   EXPECT_EQ(pixels.Pixel(0, 0), kWhite);
-  EXPECT_EQ(pixels.Pixel(8, 26), item_.Color);
+  EXPECT_EQ(pixels.Pixel(50, 26), item_.Color);
 
   item_.Width = 7'996;
   const TKXExportPicture large = item_.GetExportPicture(style_, kWhite);
@@ -94,6 +111,30 @@ TEST_F(ShapeItem, ExportsAPictureThatTheShapeFills) {
 
   item_.Width = item_.Height = 2'000'000'000;
   EXPECT_TRUE(item_.GetExportPicture(style_, kWhite).Picture.IsEmpty());
+}
+
+TEST_F(ShapeItem, ExportsItsShapeWhereItPaintsIt) {
+  const struct {
+    bool equal_sides;
+    TKXStyleLength width, height;
+    TRectF shape;
+  } kCases[] = {
+      {true, 96, 48, {26, 2, 74, 50}},
+      {true, 48, 96, {2, 26, 50, 74}},
+      {false, 96, 48, {2, 2, 98, 50}},
+  };
+  item_.Spacing = 2;
+  for (const auto& [equal_sides, width, height, shape] : kCases) {
+    item_.EqualSides = equal_sides;
+    item_.Width = width;
+    item_.Height = height;
+    ASSERT_EQ(Painted().Figures.at(0).Rect(), shape);
+    const TKXExportPicture exported = item_.GetExportPicture(style_, kWhite);
+    EXPECT_EQ(exported.Size, (TSizeF{width + 4.0F, height + 4.0F}));
+    // The outline, one pixel wide, lies across the edge of the shape's rectangle.
+    EXPECT_EQ(InkedBounds(TBitmap(exported.Picture), kWhite), shape.Inset(-1, -1))
+        << equal_sides << ' ' << width;
+  }
 }
 
 TEST_F(ShapeItem, StoresOnlyWhatDiffersFromANewItem) {

@@ -118,6 +118,39 @@ TYPED_TEST(EveryKind, MakesAPictureWideEnoughForItsMargins) {
   EXPECT_GE(this->ContentSize({200, 20}).Width, 30 + 20);
 }
 
+// Settings with which each kind, left to itself, would draw beyond its cell.
+void SpillOver(TKXReportAreaSizeVisualizer& area) { area.MinSize = 60; }
+void SpillOver(TKXReportBarVisualizer& bar) { bar.HMargin = -10; }
+void SpillOver(TKXReportColoredShapeVisualizer& shape) { shape.HMargin = shape.VMargin = -10; }
+void SpillOver(TKXReportShapeRepeaterVisualizer& repeater) { repeater.Spacing = -100; }
+void SpillOver(TKXReportPieVisualizer& pie) { pie.Gap = -10; }
+void SpillOver(TKXReportGaugeVisualizer& gauge) { gauge.HMargin = gauge.VMargin = -10; }
+void SpillOver(TKXReportSignalStrengthVisualizer& signal) { signal.Spacing = -100; }
+
+/// Whether a figure reaches beyond `rect`, by its points or by the rectangle it is drawn in.
+bool ReachesBeyond(const TDrawnFigure& figure, const TRectF& rect) {
+  const bool points = figure.Operation.ends_with("Polygon");
+  const std::size_t count =
+      points ? figure.Numbers.size() : std::min<std::size_t>(figure.Numbers.size(), 4);
+  for (std::size_t i = 0; i + 1 < count; i += 2) {
+    const float x = figure.Numbers[i];
+    const float y = figure.Numbers[i + 1];
+    if (x < rect.Left || x > rect.Right || y < rect.Top || y > rect.Bottom) return true;
+  }
+  return false;
+}
+
+TYPED_TEST(EveryKind, PaintsOnlyInsideItsCell) {
+  SpillOver(this->visualizer_);
+  this->cell_.Rect = {100, 50, 140, 90};
+  const std::vector<TDrawnFigure> figures = this->Record(50).Figures;
+  const TRectF cell = this->cell_.Rect;
+  EXPECT_THAT(figures, testing::Contains(testing::Truly([&](const TDrawnFigure& figure) {
+                return ReachesBeyond(figure, cell);
+              })));
+  EXPECT_THAT(figures, testing::Each(testing::Field(&TDrawnFigure::Clip, cell)));
+}
+
 using AreaSize = Drawing<TKXReportAreaSizeVisualizer>;
 
 TEST_F(AreaSize, GrowsInAreaWithTheValue) {

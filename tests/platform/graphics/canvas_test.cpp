@@ -89,6 +89,28 @@ TEST(Canvas, SharesItsPainterAndRestoresItsState) {
   EXPECT_EQ(bitmap.Pixel(20, 2), kRed);
 }
 
+TEST(Canvas, ClipsWithinTheClipOfOthersUntilItsStateIsRestored) {
+  const TBitmap bitmap = Draw([](TCanvas& canvas) {
+    canvas.ClipRect({0, 0, 10, 40});
+    canvas.Painter().setClipRect(QRectF(0, 0, 30, 40));
+    {
+      const TKXCanvasState borrowed(canvas);
+      canvas.ClipRect({10, 0, 40, 20});
+      canvas.DrawRectangle(kWhole);
+    }
+    canvas.SetBrush(kBlue, 255);
+    canvas.DrawRectangle({0, 20, 40, 40});
+  });
+  const struct {
+    int x, y;
+    TAlphaColor color;
+  } kPixels[] = {
+      {5, 5, kWhite},  {15, 5, kRed},  {35, 5, kWhite},
+      {15, 25, kBlue}, {5, 25, kBlue}, {35, 25, kWhite},
+  };
+  for (const auto& [x, y, color] : kPixels) EXPECT_EQ(bitmap.Pixel(x, y), color) << x << ' ' << y;
+}
+
 TEST(Canvas, DrawsNothingThatIsNotFinite) {
   const TBitmap bitmap = Draw([](TCanvas& canvas) {
     const TPointF points[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {NAN, 0}};
