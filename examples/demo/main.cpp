@@ -20,6 +20,7 @@ constexpr TReport kReports[] = {
     {"sales", BuildSales},
     {"dashboard", BuildDashboard},
     {"shapes", BuildShapes},
+    {"fixed-table", BuildFixedTable},
     {.Name = "invoice-design", .BuildTemplate = BuildInvoiceDesign, .Generate = false},
 };
 

@@ -19,8 +19,8 @@ constexpr double kNarrowestColumn = 15;
 constexpr double kTabWidth = kTwipsPerInch / 2.0;
 /// For the borders, and for a word processor's rounding.
 constexpr double kSlack = 40;
-/// A longer word is broken rather than allowed to push its table off the page.
-constexpr double kLongestWholeWord = 2.0 * kTwipsPerInch;
+/// A longer word is broken rather than allowed to push its table off the page, as on our pages.
+constexpr double kLongestWholeWord = 1.25 * kTwipsPerInch;
 /// So many rows are looked at from the start, from the end, and in between.
 constexpr int kSampleRows = 200;
 
@@ -137,7 +137,9 @@ class Estimator {
       }
     }
     for (Column& column : columns) {
-      if (column.fixed > 0) column.least = column.most = std::max(column.fixed, column.least);
+      // Where the table is too narrow for all given widths, they yield as far as the content lets
+      // them, as they do on our pages.
+      if (column.fixed > 0) column.most = std::max(column.fixed, column.least);
       column.least = std::max(column.least, kNarrowestColumn);
       column.most = std::max(column.most, column.least);
     }

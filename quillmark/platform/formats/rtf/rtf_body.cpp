@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "quillmark/platform/runtime/limits.h"
+#include "quillmark/platform/runtime/strings.h"
 
 namespace quillmark::rtf {
 namespace {
@@ -19,28 +20,56 @@ void DropEmptyParagraphAfterTable(TCustomKXData& data) {
   if (text && text->Text.empty()) data.DeleteItems(last, 1);
 }
 
+/// The letters that the associated words of a file format: those of the scripts written from right
+/// to left, and those of India and South-East Asia.
+bool IsComplexScript(char16_t c) {
+  return (c >= 0x0590 && c <= 0x109F) || (c >= 0x1780 && c <= 0x17FF) ||
+         (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
 }  // namespace
 
 TBody::TBody(TKanthexKXData& document, const THeader& header, TLists& lists)
     : document_(document), header_(header), lists_(lists), root_(document) {}
 
-int TBody::StyleOf(const TFormat& format) {
-  TFontInfo font = format.Characters.ToStyle(header_);
-  font.IsLink = format.Link != nullptr;
+int TBody::StyleOf(const TCharacterFormat& format, bool is_link) {
+  TFontInfo font = format.ToStyle(header_);
+  font.IsLink = is_link;
   return document_.Style.TextStyles.FindOrAdd(font);
 }
 
+// A run has one size: where the associated words differ, the text splits between the scripts.
 void TBody::AddText(std::u16string_view text, const TFormat& format) {
   if (text.empty() || format.Characters.Deleted) return;
   if (!first_run_) first_run_ = format.Characters;
+  const TCharacterFormat latin = format.Characters.ForScript(false);
+  const TCharacterFormat complex = format.Characters.ForScript(true);
+  if (latin == complex) return AddRun(text, latin, format.Link);
+
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool is_complex = IsComplexScript(text[i]);
+    if (!is_complex && !IsLetter(text[i])) continue;
+    if (is_complex != last_text_is_complex_ && i > start) {
+      AddRun(text.substr(start, i - start), last_text_is_complex_ ? complex : latin, format.Link);
+      start = i;
+    }
+    last_text_is_complex_ = is_complex;
+  }
+  AddRun(text.substr(start), last_text_is_complex_ ? complex : latin, format.Link);
+}
+
+void TBody::AddRun(std::u16string_view text, const TCharacterFormat& format,
+                   const std::shared_ptr<const TKXLink>& link) {
   Piece* last = pieces_.empty() ? nullptr : &pieces_.back();
   auto* last_text = last ? std::get_if<TKXUnicodeString>(&last->content) : nullptr;
-  if (last_text && last->link == format.Link && last_text_ == format.Characters) {
+  if (last_text && last->link == link && last_text_ == format) {
     *last_text += text;
     return;
   }
-  last_text_ = format.Characters;
-  pieces_.push_back({TKXUnicodeString(text), StyleOf(format), last_text_.Hidden, format.Link});
+  last_text_ = format;
+  pieces_.push_back(
+      {TKXUnicodeString(text), StyleOf(format, link != nullptr), format.Hidden, link});
 }
 
 void TBody::AddPicture(TPicturePtr picture, const TFormat& format) {
@@ -118,7 +147,7 @@ void TBody::EndParagraphAt(const TFormat& format, int depth) {
     item.StartFrom = marker->Restart.value_or(1);
   }
   AddPieces(builder, depth);
-  if (!builder.HasContent()) builder.StyleNo = StyleOf(format);
+  if (!builder.HasContent()) builder.StyleNo = StyleOf(format.Characters, format.Link != nullptr);
   if (ends_page) {
     builder.EndParagraphIfAny();
   } else {

@@ -69,7 +69,9 @@ class TBody {
     bool has_cells = false;  // Finished ones, in the current row.
   };
 
-  int StyleOf(const TFormat& format);
+  int StyleOf(const TCharacterFormat& format, bool is_link);
+  void AddRun(std::u16string_view text, const TCharacterFormat& format,
+              const std::shared_ptr<const TKXLink>& link);
   void EndParagraphAt(const TFormat& format, int depth);
   void ClaimLink(const Piece& piece);
   void AddPieces(TKXDocumentBuilder& builder, int depth);
@@ -89,6 +91,7 @@ class TBody {
   std::vector<Piece> pieces_;
   std::optional<TCharacterFormat> first_run_;  // Set once the paragraph has content.
   TCharacterFormat last_text_;
+  bool last_text_is_complex_ = false;  // Spaces and digits go with the letters before them.
   bool section_break_pending_ = false;
 };
 

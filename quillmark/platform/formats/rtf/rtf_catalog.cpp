@@ -157,14 +157,19 @@ int TCatalog::AddColor(TAlphaColor color) {
 std::string TCatalog::FontCodes(const TFontInfo& font) {
   const auto [entry, is_new] =
       font_numbers_.try_emplace(font.FontName, static_cast<int>(font_numbers_.size()));
-  std::string codes = Word("\\f", entry->second);
+  const std::string font_code = Word("\\f", entry->second);
   if (is_new) {
-    font_table_ += '{' + codes + "\\fnil" +
+    font_table_ += '{' + font_code + "\\fnil" +
                    Word("\\fcharset", font.IsSymbolFont() ? kSymbolCharset : 0) + ' ' +
                    Escaped(ReplaceAll(font.FontName, u";", u",")) + ";}";
   }
 
-  codes += Word("\\fs", std::clamp(RoundToInt(font.Size * 2.0), 2, kLargestHalfPoints));
+  // The size, weight and slant once for complex scripts, as programs expect them: after `\rtlch`.
+  const int half_points = std::clamp(RoundToInt(font.Size * 2.0), 2, kLargestHalfPoints);
+  std::string codes = "\\rtlch" + Word("\\afs", half_points);
+  if (font.Bold) codes += "\\ab";
+  if (font.Italic) codes += "\\ai";
+  codes += "\\ltrch" + font_code + Word("\\fs", half_points);
   if (font.Bold) codes += "\\b";
   if (font.Italic) codes += "\\i";
   if (font.Underline) codes += "\\ul";

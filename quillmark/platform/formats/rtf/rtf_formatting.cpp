@@ -60,6 +60,9 @@ bool TCharacterFormat::Apply(const TToken& word) {
       {"fs", [](Chars& f, int n) { f.HalfPoints = n; }},
       {"b", [](Chars& f, int n) { f.Bold = n != 0; }},
       {"i", [](Chars& f, int n) { f.Italic = n != 0; }},
+      {"afs", [](Chars& f, int n) { f.ComplexHalfPoints = n; }},
+      {"ab", [](Chars& f, int n) { f.ComplexBold = n != 0; }},
+      {"ai", [](Chars& f, int n) { f.ComplexItalic = n != 0; }},
       {"ul", SetUnderline},
       {"uld", SetUnderline},
       {"uldash", SetUnderline},
@@ -85,6 +88,19 @@ bool TCharacterFormat::Apply(const TToken& word) {
       {"deleted", [](Chars& f, int n) { f.Deleted = n != 0; }},
   };
   return kWords.Apply(word, *this);
+}
+
+TCharacterFormat TCharacterFormat::ForScript(bool complex) const {
+  TCharacterFormat format = *this;
+  if (complex) {
+    format.HalfPoints = ComplexHalfPoints.value_or(HalfPoints);
+    format.Bold = ComplexBold.value_or(Bold);
+    format.Italic = ComplexItalic.value_or(Italic);
+  }
+  format.ComplexHalfPoints.reset();
+  format.ComplexBold.reset();
+  format.ComplexItalic.reset();
+  return format;
 }
 
 TFontInfo TCharacterFormat::ToStyle(const THeader& header) const {

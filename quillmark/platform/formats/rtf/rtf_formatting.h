@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "quillmark/platform/document/styles/style_sheet.h"
 #include "quillmark/platform/formats/rtf/rtf_header.h"
 
@@ -26,9 +28,15 @@ struct TCharacterFormat {
   bool Hidden = false;
   bool Deleted = false;  ///< By a tracked change.
   TKXBorder Border;
+  /// What the associated words set, for the letters of complex scripts. Unset, the Latin one holds.
+  std::optional<int> ComplexHalfPoints;
+  std::optional<bool> ComplexBold;
+  std::optional<bool> ComplexItalic;
 
   /// False when the word is not about characters.
   bool Apply(const TToken& word);
+  /// The format of Latin text, or of complex-script text, with nothing left of the other.
+  TCharacterFormat ForScript(bool complex) const;
   TFontInfo ToStyle(const THeader& header) const;
 
   bool operator==(const TCharacterFormat&) const = default;

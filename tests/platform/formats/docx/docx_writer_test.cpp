@@ -1,9 +1,12 @@
 #include "quillmark/platform/formats/docx/docx_writer.h"
 
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "quillmark/platform/formats/docx/docx_reader.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
+#include "quillmark/platform/formats/rtf/rtf_writer.h"
 #include "tests/support/rich_document.h"
 
 namespace quillmark {
@@ -56,6 +59,40 @@ TEST(DocXWriter, TablesKeepApartAndGainNoParagraphs) {
   for (const char* next : {"<w:tbl>", "</w:tc>", "<w:sectPr>"}) {
     EXPECT_THAT(xml, Not(HasSubstr(std::string("</w:tbl>") + next)));
   }
+}
+
+std::vector<int> NumbersAfter(const std::string& text, const std::string& before) {
+  std::vector<int> numbers;
+  for (auto at = text.find(before); at != std::string::npos; at = text.find(before, at + 1)) {
+    numbers.push_back(std::stoi(text.substr(at + before.size())));
+  }
+  return numbers;
+}
+
+TEST(DocXWriter, AFixedTableKeepsItsWidthInDocXAndRtf) {
+  const std::string xml =
+      "<document><body><tbl><tblPr><tblW w='9638' type='dxa'/><tblLayout type='fixed'/></tblPr>"
+      "<tblGrid><gridCol w='1000'/><gridCol w='1000'/><gridCol w='7638'/></tblGrid><tr>"
+      "<tc><p><r><t>1</t></r></p></tc><tc><p><r><t>Kegelradgetriebegehäusedichtung</t></r></p>"
+      "</tc><tc><p><r><t>Seal</t></r></p></tc></tr></tbl><p/><sectPr>"
+      "<pgSz w='11906' h='16838'/><pgMar left='1134' right='1134' top='1134' bottom='1134'/>"
+      "</sectPr></body></document>";
+  TKanthexKXData document;
+  ReadDocXParts(
+      [&](const std::string& name) {
+        return name == "word/document.xml" ? std::optional(xml) : std::nullopt;
+      },
+      document);
+
+  const std::vector<int> grid = NumbersAfter(Part(Packed(document)), "<w:gridCol w:w=\"");
+  EXPECT_EQ(std::accumulate(grid.begin(), grid.end(), 0), 9'638);
+  TKXMemoryStream rtf;
+  WriteRtf(document, rtf);
+  EXPECT_EQ(NumbersAfter(rtf.Bytes(), "\\cellx").back(), 9'638);
+  // As on our pages, the narrow column makes room for an ordinary word, and the others yield.
+  EXPECT_THAT(grid, testing::ElementsAre(testing::Lt(1'000),
+                                         testing::AllOf(testing::Gt(1'800), testing::Lt(2'200)),
+                                         testing::_));
 }
 
 TEST(DocXWriter, LeavesOutWhatIsForbiddenOrHarmful) {

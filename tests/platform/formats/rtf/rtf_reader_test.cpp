@@ -99,6 +99,19 @@ TEST(RtfReader, ReadsFormatting) {
   });
 }
 
+// Each run has one size: the associated words format the letters of complex scripts, and where
+// a file leaves them out, the Latin ones do.
+TEST(RtfReader, FormatsComplexScriptsWithTheAssociatedWords) {
+  ExpectTold({
+      {R"(\rtlch\afs40\ab\ltrch\i Total: \u1605?\u1580? 12\tab\u1593? end)",
+       "paragraph|'Total: ' italic|'مج 12' size=20 bold italic|tab|'ع ' size=20 bold italic|"
+       "'end' italic"},
+      {R"({\afs40\ai a\u1605?}\u1605?)", "paragraph|'a'|'م' size=20 italic|'م'"},
+      {R"(\afs40\ab\plain\fs30\b a\u1605?)", "paragraph|'aم' size=15 bold"},
+      {R"(\fs40\b\ab0 \u1605?)", "paragraph|'م' size=20"},
+  });
+}
+
 TEST(RtfReader, TakesThePageOfTheFirstSection) {
   EXPECT_THAT(DescribeRtf(File(R"(\paperw9000\margl500\sectd\margtsxn700 a\sect\pgwsxn5000 b)")),
               HasSubstr("page 9000 15840 500 700 1800 1440"));
