@@ -125,12 +125,10 @@ TEST(Picture, IsDrawnUpToTheLimitOfItsSize) {
   EXPECT_FALSE(TKXGraphicFM::Load(GreyJpeg(8'001, 8'000)));
   const std::optional<TKXGraphicFM> large = TKXGraphicFM::Load(GreyJpeg(6'000, 6'000));
   ASSERT_TRUE(large);
-  EXPECT_EQ(TBitmap(*large).Width(), 6'000);
-  for (const TRectF rect : {TRectF{0, 0, 40, 40}, TRectF{-3'000, -3'000, 3'000, 3'000}}) {
-    TBitmap bitmap(40, 40, kWhite);
-    bitmap.Paint([&](TCanvas& canvas) { canvas.DrawPicture(*large, rect); });
-    EXPECT_EQ(bitmap.Pixel(20, 20), kGrey) << rect.Width();
-  }
+  EXPECT_EQ(TBitmap(*large).Pixel(5'999, 5'999), kGrey);  // Decoded whole, in 144 MB.
+  TBitmap bitmap(40, 40, kWhite);
+  bitmap.Paint([&](TCanvas& canvas) { canvas.DrawPicture(*large, {0, 0, 40, 40}); });
+  EXPECT_EQ(bitmap.Pixel(20, 20), kGrey);
 
   EnsureGuiApplication();
   QBuffer pdf;

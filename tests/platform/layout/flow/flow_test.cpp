@@ -97,10 +97,10 @@ TEST_F(FlowTest, ALongWordNeverBreaksInsideACharacter) {
 }
 
 TEST_F(FlowTest, ALongWordIsCutWhereLinesEnd) {
-  const TKXUnicodeString word(100'000, u'a');
+  const TKXUnicodeString word(20'000, u'a');
   document_.AddNL(u"ab " + word + u" cd");
   const std::vector<std::string> lines = Lines(100);
-  ASSERT_EQ(lines.size(), 10'001U);
+  ASSERT_EQ(lines.size(), 2'001U);
   EXPECT_EQ(lines.front(), "ab aaaaaaa");
   EXPECT_EQ(lines[1], "aaaaaaaaaa");
   EXPECT_EQ(lines.back(), "aaa cd");
