@@ -185,7 +185,8 @@ void TCanvas::FillGradientRect(const TKXGradient& gradient) {
 
 void TCanvas::DrawPicture(const TKXGraphicFM& picture, const TRectF& rect) {
   if (!IsFinite(rect) || ToQt(rect).isEmpty()) return;
-  const QImage& image = state_->Pictures.Get(picture);
+  const QSizeF painted = Painter().deviceTransform().mapRect(ToQt(rect)).size();
+  const QImage& image = state_->Pictures.Get(picture, PaintedPictureSize(picture, painted));
   if (image.isNull()) return;
   const TScopedHint smooth(Painter(), QPainter::SmoothPixmapTransform, true);
   const TScopedHint lossless(Painter(), QPainter::LosslessImageRendering, true);

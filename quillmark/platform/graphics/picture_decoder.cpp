@@ -1,5 +1,6 @@
 #include "quillmark/platform/graphics/picture_decoder.h"
 
+#include <cmath>
 #include <mutex>
 
 #include <QBuffer>
@@ -43,43 +44,92 @@ QImage ReadTiffQuietly(QImageReader& reader) {
   return reader.read();
 }
 
-std::int64_t PixelsOf(const TKXGraphicFM& picture) {
-  return std::int64_t{picture.Width()} * picture.Height();
-}
+/// Qt's readers refuse to allocate more than a limit that the whole process shares, 128 MB by
+/// default, which is less than a picture within `kMaxPicturePixels` may need. While any of ours
+/// decodes, the limit fits such a picture at 8 bytes a pixel, the most that Qt decodes an ordinary
+/// picture to; then the host's limit returns.
+class [[nodiscard]] TDecodingAllowance {
+ public:
+  TDecodingAllowance() {
+    const std::scoped_lock lock(mutex);
+    if (decoding++ > 0) return;
+    hosts_limit = QImageReader::allocationLimit();
+    if (hosts_limit != 0 && hosts_limit < kMegabytes) QImageReader::setAllocationLimit(kMegabytes);
+  }
+  TDecodingAllowance(const TDecodingAllowance&) = delete;
+  TDecodingAllowance& operator=(const TDecodingAllowance&) = delete;
+  ~TDecodingAllowance() {
+    const std::scoped_lock lock(mutex);
+    if (--decoding == 0) QImageReader::setAllocationLimit(hosts_limit);
+  }
+
+ private:
+  static constexpr int kBytesPerPixel = 8;
+  static constexpr int kMegabytes =
+      static_cast<int>((kMaxPicturePixels * kBytesPerPixel >> 20) + 1);
+
+  static inline std::mutex mutex;
+  static inline int decoding = 0;
+  static inline int hosts_limit = 0;
+};
+
+std::int64_t PixelsOf(QSize size) { return std::int64_t{size.width()} * size.height(); }
 
 }  // namespace
 
-QImage DecodePicture(const TKXGraphicFM& picture) {
+QImage DecodePicture(const TKXGraphicFM& picture, QSize size) {
   if (picture.IsEmpty() || picture.Type() == kxgtMetafile) return {};
   const TImageWork work;
   const TQuietQt quiet;
+  const TDecodingAllowance allowance;
   QByteArray bytes = QByteArray::fromRawData(picture.Bytes().data(), std::ssize(picture.Bytes()));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, QByteArray::fromStdString(std::string(picture.Extension())));
   reader.setAutoDetectImageFormat(false);
-  if (picture.Type() == kxgtIcon) JumpToSize(reader, {picture.Width(), picture.Height()});
+  const QSize own_size(picture.Width(), picture.Height());
+  if (picture.Type() == kxgtIcon) JumpToSize(reader, own_size);
+  if (size.isValid() && size.width() < own_size.width() && size.height() < own_size.height()) {
+    reader.setScaledSize(size);
+  }
   return picture.Type() == kxgtTiff ? ReadTiffQuietly(reader) : reader.read();
 }
 
-const QImage& TDecodedPictures::Get(const TKXGraphicFM& picture) {
-  if (const auto found = by_bytes_.find(picture.Bytes()); found != by_bytes_.end()) {
+QSize PaintedPictureSize(const TKXGraphicFM& picture, QSizeF painted) {
+  const QSize own_size(picture.Width(), picture.Height());
+  if (own_size.isEmpty()) return own_size;
+  const double scale =
+      std::max(painted.width() / own_size.width(), painted.height() / own_size.height());
+  if (!(scale < 0.5)) return own_size;
+  const auto side = [&](int pixels) {
+    return std::max(1, static_cast<int>(std::ceil(pixels * scale)));
+  };
+  return {side(own_size.width()), side(own_size.height())};
+}
+
+std::size_t TDecodedPictures::KeyHash::operator()(const Key& key) const {
+  return std::hash<std::string_view>()(key.Bytes) ^ qHash(key.Size);
+}
+
+const QImage& TDecodedPictures::Get(const TKXGraphicFM& picture, QSize size) {
+  if (const auto found = by_key_.find({picture.Bytes(), size}); found != by_key_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
     return entries_.front().Image;
   }
   while (!entries_.empty() && (entries_.size() >= kMaxCachedPictures ||
-                               pixels_ + PixelsOf(picture) > kMaxCachedPicturePixels)) {
+                               pixels_ + PixelsOf(size) > kMaxCachedPicturePixels)) {
     DropOldest();
   }
-  entries_.push_front({picture, DecodePicture(picture)});
-  by_bytes_.emplace(picture.Bytes(), entries_.begin());
-  pixels_ += PixelsOf(picture);
+  entries_.push_front({picture, DecodePicture(picture, size), size});
+  pixels_ += PixelsOf(size);
+  by_key_.emplace(Key{picture.Bytes(), size}, entries_.begin());
   return entries_.front().Image;
 }
 
 void TDecodedPictures::DropOldest() {
-  pixels_ -= PixelsOf(entries_.back().Picture);
-  by_bytes_.erase(entries_.back().Picture.Bytes());
+  const Entry& oldest = entries_.back();
+  pixels_ -= PixelsOf(oldest.Size);
+  by_key_.erase({oldest.Picture.Bytes(), oldest.Size});
   entries_.pop_back();
 }
 

@@ -1,10 +1,17 @@
 #include "quillmark/platform/graphics/picture.h"
 
+#include <cmath>
+
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <gmock/gmock.h>
 
 #include "quillmark/platform/graphics/bitmap.h"
+#include "quillmark/platform/graphics/canvas.h"
+#include "quillmark/platform/graphics/gui_application.h"
+#include "quillmark/platform/graphics/picture_decoder.h"
 #include "quillmark/platform/runtime/encoding.h"
 
 namespace quillmark {
@@ -32,6 +39,26 @@ std::string Pack(int width, std::initializer_list<std::int64_t> numbers) {
 std::string Gif(int width, int height) {
   return "GIF89a" + Pack(2, {width, height}) + "\x80\0\0\xFF\xFF\xFF\0\0\0,"s +
          Pack(2, {0, 0, 1, 1}) + "\0\2\2\x44\1\0;"s;
+}
+
+/// Big-endian numbers of two bytes each.
+std::string PackHigh(std::initializer_list<int> numbers) {
+  std::string bytes;
+  for (const int number : numbers)
+    bytes += {static_cast<char>(number >> 8), static_cast<char>(number)};
+  return bytes;
+}
+
+/// A colour JPEG, grey all over, that takes two bits for each block of 8 by 8 pixels: with one code
+/// in each table, every block says "no change" and "nothing more".
+std::string GreyJpeg(int width, int height) {
+  const std::string one_code = "\1"s + std::string(15, '\0') + '\0';
+  const std::int64_t blocks = std::int64_t{(width + 7) / 8} * ((height + 7) / 8) * 3;
+  return "\xFF\xD8\xFF\xDB"s + PackHigh({67}) + '\0' + std::string(64, '\1') + "\xFF\xC0" +
+         PackHigh({17}) + '\x08' + PackHigh({height, width}) + "\3\1\x11\0\2\x11\0\3\x11\0"s +
+         "\xFF\xC4" + PackHigh({20}) + '\0' + one_code + "\xFF\xC4" + PackHigh({20}) + '\x10' +
+         one_code + "\xFF\xDA" + PackHigh({12}) + "\3\1\0\2\0\3\0\0\x3F\0"s +
+         std::string((2 * blocks + 7) / 8, '\0') + "\xFF\xD9";
 }
 
 struct Sample {
@@ -91,6 +118,42 @@ TEST(Picture, SizesAreLimited) {
   EXPECT_FALSE(TKXGraphicFM::Load(Gif(0, 5)));
   EXPECT_TRUE(TBitmap(INT32_MAX, INT32_MAX).IsEmpty());
   EXPECT_TRUE(TBitmap(-1, -1).ToPicture().IsEmpty());
+}
+
+TEST(Picture, IsDrawnUpToTheLimitOfItsSize) {
+  constexpr TAlphaColor kGrey = 0xFF808080;
+  EXPECT_FALSE(TKXGraphicFM::Load(GreyJpeg(8'001, 8'000)));
+  const std::optional<TKXGraphicFM> large = TKXGraphicFM::Load(GreyJpeg(6'000, 6'000));
+  ASSERT_TRUE(large);
+  EXPECT_EQ(TBitmap(*large).Pixel(5'999, 5'999), kGrey);  // Decoded whole, in 144 MB.
+  TBitmap bitmap(40, 40, kWhite);
+  bitmap.Paint([&](TCanvas& canvas) { canvas.DrawPicture(*large, {0, 0, 40, 40}); });
+  EXPECT_EQ(bitmap.Pixel(20, 20), kGrey);
+
+  EnsureGuiApplication();
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    QPainter painter(&writer);
+    TCanvas(painter).DrawPicture(*large, {0, 0, 600, 300});
+  }
+  EXPECT_TRUE(pdf.data().contains("/Width 600\n/Height 600"));
+}
+
+TEST(Picture, IsDecodedSmallerOnlyWhenPaintedFarSmaller) {
+  struct Case {
+    QSizeF painted;
+    QSize decoded;
+  };
+  const Case kCases[] = {
+      {{250, 125}, {500, 250}}, {{200, 100}, {200, 100}}, {{100, 200}, {500, 250}},
+      {{10, 1}, {10, 5}},       {{0.4, 0.1}, {1, 1}},     {{NAN, NAN}, {500, 250}},
+  };
+  const TKXGraphicFM picture = TKXGraphicFM::Load(Gif(500, 250)).value();
+  for (const auto& [painted, decoded] : kCases) {
+    EXPECT_EQ(PaintedPictureSize(picture, painted), decoded) << painted.width();
+  }
 }
 
 TEST(Picture, DamageAnywhereIsSafeAndSilent) {

@@ -83,8 +83,14 @@ class TFlowBuilder {
   std::size_t AddLine(std::span<TPiece> pieces, const TParagraphFormat& format, bool is_first,
                       bool right_to_left) {
     const TLineRoom room = Room(format, is_first);
-    const TLineFill fill = FillLine(pieces, room, format);
-    const std::span line = pieces.first(fill.Count);
+    TLineFill fill = FillLine(pieces, room, format);
+    std::span line = pieces.first(fill.Count);
+    const std::optional<TPieceCut> cut = CutLongWord(pieces, fill, room);
+    if (cut) {
+      cut_line_.assign(pieces.begin(), pieces.begin() + fill.Count);
+      cut_line_.push_back(cut->Head);
+      line = cut_line_;
+    }
     TLineMetrics metrics = MeasureLine(line);
     const bool fits = fill.FitsInto(room) && strip_.Fits(cursor_.Below(space_), metrics.Height());
     if (!fits && HasFloats()) {
@@ -93,7 +99,7 @@ class TFlowBuilder {
     }
 
     const std::size_t first_piece = flow_.Pieces.size();
-    const bool is_last = fill.Count == pieces.size();
+    const bool is_last = !cut && fill.Count == pieces.size();
     PlaceLine(line, metrics, {room, format.Style.Alignment, is_last, right_to_left}, flow_.Pieces);
 
     // Tight spacing takes from the top of the line, and wide spacing adds below it.
@@ -103,7 +109,25 @@ class TFlowBuilder {
     const float scale = ScaleToFit({fill.Right - room.Left, metrics.Height()}, room.Width());
     cursor_ = AppendLine(first_piece, room.Left, metrics, scale);
     space_ = std::max(extra, 0.0F);
+    if (cut) pieces[fill.Count] = cut->Rest;
     return fill.Count;
+  }
+
+  /// When the line is to end within a word that breaks anywhere, cuts the piece where it ends. Then
+  /// the line takes `fill.Count` pieces and the first part of that one.
+  std::optional<TPieceCut> CutLongWord(std::span<const TPiece> pieces, TLineFill& fill,
+                                       const TLineRoom& room) {
+    std::size_t at = fill.Count;
+    if (!fill.FitsInto(room)) {
+      const auto overflows = [&](const TPiece& piece) {
+        return piece.Right() > room.Right + kWidthTolerance;
+      };
+      at = std::ranges::find_if(pieces.first(fill.Count), overflows) - pieces.begin();
+    }
+    if (at == pieces.size() || !pieces[at].BreaksAnywhere) return std::nullopt;
+    std::optional<TPieceCut> cut = context_.Passage().CutToFit(pieces[at], room.Right, at == 0);
+    if (cut) fill = {at, cut->Head.Right()};
+    return cut;
   }
 
   void AddFloat(TPiece box) {
@@ -197,6 +221,7 @@ class TFlowBuilder {
   TFlowPosition cursor_;  // The bottom of what came last.
   double space_ = 0;      // Wanted between that and what comes next.
   bool page_break_is_due_ = false;
+  std::vector<TPiece> cut_line_;  // A line that ends within a piece.
   TFloatBand left_;
   TFloatBand right_;
 };

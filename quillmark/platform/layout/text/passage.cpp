@@ -51,7 +51,7 @@ std::size_t WordLength(std::u16string_view text, std::span<const TCharacterTrait
 /// Calls `visit(word, width)` for the pieces from each possible line break to the next. Spaces at
 /// the end take no width.
 template <typename Visit>
-void ForEachWord(std::span<const TPiece> pieces, const Visit& visit) {
+void ForEachWord(std::span<TPiece> pieces, const Visit& visit) {
   while (!pieces.empty()) {
     std::size_t count = 0;
     float right = 0;
@@ -181,25 +181,33 @@ float TPassage::LongestWord() {
 
 void TPassage::BreakWordsWiderThan(float room) {
   if (LongestWord() <= room + kWidthTolerance) return;
-  uncut_.swap(pieces_);
-  pieces_.clear();
-  ForEachWord(uncut_, [&](std::span<const TPiece> word, float width) {
-    for (const TPiece& piece : word) {
-      if (width > room + kWidthTolerance && piece.Kind == TPieceKind::kText) {
-        AppendGraphemes(piece);
-      } else {
-        pieces_.push_back(piece);
-      }
+  // Cut only as lines need it: a piece for each character would take many times the memory of
+  // the text.
+  ForEachWord(pieces_, [&](std::span<TPiece> word, float width) {
+    if (width <= room + kWidthTolerance) return;
+    for (TPiece& piece : word) {
+      if (piece.Kind == TPieceKind::kText) piece.CanBreakBefore = piece.BreaksAnywhere = true;
     }
   });
 }
 
-void TPassage::AppendGraphemes(const TPiece& piece) {
-  for (const std::u16string_view grapheme : analyzer_.Graphemes(piece.Text)) {
-    TPiece& part = pieces_.emplace_back(piece);
-    part.CanBreakBefore = true;
-    SetWord(part, grapheme);
+std::optional<TPieceCut> TPassage::CutToFit(const TPiece& piece, float right, bool take_one) {
+  const std::vector<std::u16string_view> graphemes = analyzer_.Graphemes(piece.Text);
+  std::size_t length = 0;
+  float x = piece.X;
+  TPiece part = piece;
+  for (std::size_t i = 0; i + 1 < graphemes.size(); ++i) {
+    SetWord(part, graphemes[i]);
+    if (x + part.Width > right + kWidthTolerance && !(take_one && i == 0)) break;
+    x += part.Width;
+    length += graphemes[i].size();
   }
+  if (length == 0) return std::nullopt;
+  TPieceCut cut = {piece, piece};
+  SetWord(cut.Head, piece.Text.substr(0, length));
+  cut.Head.Width = x - piece.X;  // As measured character by character, to end where it was to.
+  SetWord(cut.Rest, piece.Text.substr(length));
+  return cut;
 }
 
 }  // namespace quillmark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,11 @@ class TKXMarkerItemInfo;
 class TKXRectItemInfo;
 class TKXTextItemInfo;
 class TLayoutContext;
+
+struct TPieceCut {
+  TPiece Head;  ///< What ends a line.
+  TPiece Rest;  ///< What begins the next.
+};
 
 /// The items from the start of a paragraph or a line break to the next one, as measured pieces.
 /// Most passages are plain text that fits on one line, so the search for words waits until somebody
@@ -36,8 +42,13 @@ class TPassage {
   void SplitIntoWords();
   /// The widest stretch in which no line may end.
   float LongestWord();
-  /// Lets a line end anywhere in the words that are wider than `room`.
+  /// Lets a line end anywhere in the words that are wider than `room`: their text pieces may be
+  /// cut by `CutToFit`.
   void BreakWordsWiderThan(float room);
+  /// Cuts a piece that breaks anywhere, from its place in a line, after as many characters as end
+  /// by `right`, and after the first at least when `take_one`. It never takes the last one. Nothing
+  /// when none is taken.
+  std::optional<TPieceCut> CutToFit(const TPiece& piece, float right, bool take_one);
 
  private:
   void AddText(const TKXTextItemInfo& item);
@@ -45,7 +56,6 @@ class TPassage {
   void AddBox(const TKXRectItemInfo& box);
   void AnalyzeText();
   void AppendWords(const TPiece& piece, std::span<const TCharacterTraits> traits);
-  void AppendGraphemes(const TPiece& piece);
 
   TLayoutContext& context_;
   TTextAnalyzer analyzer_;

@@ -23,6 +23,8 @@ struct TPiece {
   std::uint8_t Level = 0;  ///< Bidirectional.
   bool IsShaped = false;
   bool CanBreakBefore = false;
+  bool BreaksAnywhere =
+      false;  ///< Text of a word wider than a line, which may end after any character.
 
   float Right() const { return X + Width; }
   float Height() const { return Ascent + Descent; }

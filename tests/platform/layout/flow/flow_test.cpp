@@ -96,6 +96,25 @@ TEST_F(FlowTest, ALongWordNeverBreaksInsideACharacter) {
   EXPECT_THAT(Lines(10), ElementsAre("a", "e\u0301", "o\u0308"));
 }
 
+TEST_F(FlowTest, ALongWordIsCutWhereLinesEnd) {
+  const TKXUnicodeString word(20'000, u'a');
+  document_.AddNL(u"ab " + word + u" cd");
+  const std::vector<std::string> lines = Lines(100);
+  ASSERT_EQ(lines.size(), 2'001U);
+  EXPECT_EQ(lines.front(), "ab aaaaaaa");
+  EXPECT_EQ(lines[1], "aaaaaaaaaa");
+  EXPECT_EQ(lines.back(), "aaa cd");
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  EXPECT_EQ(text, "ab " + ToUtf8(word) + " cd");
+
+  // Not into a piece for each character, which would take many times the memory of the text.
+  TLayoutContext context(document_, {});
+  TFlow flow;
+  LayOutFlow(context, document_, 100, flow);
+  EXPECT_LT(context.Passage().Pieces().size(), word.size() / 100);
+}
+
 TEST_F(FlowTest, MarkersHangAndCountOnThroughTables) {
   const int list = document_.Style.ListStyles.Add({{{.ListType = kxltUpperRoman,
                                                      .FormatString = u"%1.",
