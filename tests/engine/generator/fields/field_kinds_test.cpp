@@ -29,6 +29,7 @@ TEST(Fields, BracesAndHeadWords) {
 TEST(Fields, ValuesAreShownAsTheTypeAskedFor) {
   const TFieldCase kCases[] = {
       {u"{Price} {Price \"#,##0.00\"} {Price \"[fmt,.]#,##0.00\"}", "1234.5 1,234.50 1.234,50"},
+      {u"{=1234.5 float \"[fmt😀]0.00\"} {Price \"[fmt·😀]#,##0\"}", "1234😀50 1😀235"},
       {u"{=2.5 int} {=3.5 INT} {Price text}", "2 4 1234.5"},
       {u"{=0.0000001 bool} {=0.000000001 bool}", "true false"},
       {u"{N \"ROMAN\"} {N float \"0.00\"} {N bool}", "XC 90.00 true"},
