@@ -112,6 +112,20 @@ TEST(Fields, AStopLeavesTheRestOfTheTemplate) {
   ExpectReports(kCases, true);
 }
 
+TEST(Fields, WorkInTheLinksOfReadDocuments) {
+  const std::pair<std::string_view, TKXDocFormat> kTemplates[] = {
+      {"<a href='http://x/{=1+1}'>a</a>", kxdfHTML},
+      {"[a](http://x/{=1+1})", kxdfMarkdown},
+  };
+  for (const auto& [bytes, format] : kTemplates) {
+    SCOPED_TRACE(bytes);
+    TSampleReport report;
+    report.Document.LoadFromBytes(bytes, format);
+    EXPECT_TRUE(report.Generate());
+    EXPECT_EQ(report.Data().GetItem(0).Strings->LinkTarget, u"http://x/2");
+  }
+}
+
 TEST(Fields, StringsTakeTextOnly) {
   TSampleReport report;
   report.Data().AddNL(u"x").Strings.Edit() = {.Hint = u"{Photo}{Memo} {N \"[red]\"} {X}",
