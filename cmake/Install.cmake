@@ -24,7 +24,9 @@ endfunction()
 # What applications include. These are installed with all that they include in turn, and no others.
 set(public_headers
   quillmark/quillmark.h
+  quillmark/engine/core/conversions.h
   quillmark/engine/expression/grammar.h
+  quillmark/engine/expression/lexer.h
   quillmark/engine/formatting/color_names.h
   quillmark/engine/formatting/property_string.h
   quillmark/engine/formatting/spellers.h

@@ -2,12 +2,14 @@
 
 // All that an application needs. Each of these headers can also be included by itself.
 
+#include "quillmark/engine/core/conversions.h"
 #include "quillmark/engine/core/field_object.h"
 #include "quillmark/engine/core/plugin_manager.h"
 #include "quillmark/engine/expression/aggregates.h"
 #include "quillmark/engine/expression/calculator.h"
 #include "quillmark/engine/expression/error_texts.h"
 #include "quillmark/engine/expression/grammar.h"
+#include "quillmark/engine/expression/lexer.h"
 #include "quillmark/engine/formatting/color_names.h"
 #include "quillmark/engine/formatting/property_string.h"
 #include "quillmark/engine/formatting/spellers.h"

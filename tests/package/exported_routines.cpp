@@ -14,5 +14,11 @@ int main() {
       picture.VAlign == kxvaMiddle &&
       ProcessDocFormatString(u"fontname color").Properties == (kxrfpFontName | kxrfpTextColor);
   const bool grammar = OpInfo(kxpitMultiplication).Priority > OpInfo(kxpitAddition).Priority;
-  return spelled && formats && grammar ? 0 : 1;
+  const TKXToken token = GetNextToken(u"a <= b", 2);
+  const bool lexer = token.TokenType == kxttOperation && token.Operation == kxlotLessOrEqual &&
+                     OperationFromChar(u'&') == kxlotAnd && !TwoCharOperation(u'=', u'<') &&
+                     token.ErrorCode == kxpecOK;
+  const bool conversions = VarToNumber(u"-7", true) == Variant(-7) && VarIsClearOrNull(Variant()) &&
+                           VarToUStr(Null).empty();
+  return spelled && formats && grammar && lexer && conversions ? 0 : 1;
 }

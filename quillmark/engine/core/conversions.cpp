@@ -16,7 +16,11 @@ std::optional<Variant> FloatToInteger(double value) {
 
 std::optional<Variant> TextToFloat(TKXUnicodeString text) {
   const TFormatSettings& settings = FormatSettings();
-  if (const auto dot = text.find(u'.'); dot != text.npos) text[dot] = settings.DecimalSeparator;
+  if (const auto dot = text.find(u'.'); dot != text.npos) {
+    TKXUnicodeString separator;
+    AppendCodePoint(separator, settings.DecimalSeparator);
+    text.replace(dot, 1, separator);
+  }
   return TryStrToFloat(text, settings);
 }
 

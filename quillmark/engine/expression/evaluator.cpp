@@ -26,12 +26,24 @@ TOutcome Calculate(TKXParserItemType type, const TOperands& operands) {
   }
 }
 
-/// One check serves literals, data and results: no operation sees or yields a non-finite value, and
-/// texts cannot pile up. `characters` counts those of the evaluation so far.
-TKXReportEvaluatorErrorCode CheckValue(const Variant& value, std::size_t& characters) {
+std::size_t TextLength(std::span<const Variant> values) {
+  std::size_t length = 0;
+  for (const Variant& value : values) {
+    if (value.IsString()) length += value.Text().size();
+  }
+  return length;
+}
+
+/// One check serves literals, data and results: no operation sees or yields a non-finite value or
+/// too long a text, and texts cannot pile up. `held` counts the characters of the texts on the
+/// stack, `value` among them.
+TKXReportEvaluatorErrorCode CheckValue(const Variant& value, std::size_t& held) {
   if (value.IsFloat()) return std::isfinite(value.ToDouble()) ? kxreeOK : kxreeNumOverflow;
-  if (value.IsString()) characters += value.Text().size();
-  return characters <= kMaxExpressionCharacters ? kxreeOK : kxreeArgumentOutOfRange;
+  if (!value.IsString()) return kxreeOK;
+  held += value.Text().size();
+  const bool fits =
+      value.Text().size() <= kMaxExpressionCharacters && held <= kMaxHeldExpressionCharacters;
+  return fits ? kxreeOK : kxreeNumOverflow;
 }
 
 }  // namespace
@@ -51,11 +63,13 @@ TKXEvaluation TKXExpressionEvaluator::Execute(const TKXExpressionItemList& expre
 
 void TKXExpressionEvaluator::Run(const TKXExpressionItemList& expression, TValueStack& stack,
                                  TKXEvaluation& result) {
-  std::size_t characters = 0;
+  std::size_t held = 0;
   for (const TKXExpressionItem& item : expression) {
     if (item.Type == kxpitArgSep) continue;
+    if (item.Operands <= std::ssize(stack))
+      held -= TextLength(std::span(stack).last(item.Operands));
     result.ErrorCode = Step(item, stack, result);
-    if (result.ErrorCode == kxreeOK) result.ErrorCode = CheckValue(stack.back(), characters);
+    if (result.ErrorCode == kxreeOK) result.ErrorCode = CheckValue(stack.back(), held);
     if (result.ErrorCode != kxreeOK) {
       result.ErrorIndex = static_cast<int>(&item - expression.data());
       return;

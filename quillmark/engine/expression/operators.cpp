@@ -1,9 +1,11 @@
+#include <array>
 #include <cmath>
 #include <functional>
 
 #include "quillmark/engine/core/query_processor.h"
 #include "quillmark/engine/core/types.h"
 #include "quillmark/engine/expression/operations.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {
@@ -16,8 +18,22 @@ TOutcome Arithmetic(const TOperands& operands, auto operation) {
   return operation(*a, *b);
 }
 
+/// Refuses a text that would be too long before making it, and copies each operand once.
+TOutcome Join(const TOperands& operands) {
+  std::array<TKXUnicodeString, 2> converted;
+  std::array<std::u16string_view, 2> texts;
+  for (const int i : {0, 1}) {
+    texts[i] = operands[i].IsString() ? operands[i].Text() : (converted[i] = operands.Text(i));
+  }
+  if (texts[0].size() + texts[1].size() > kMaxExpressionCharacters) return kxreeNumOverflow;
+  TKXUnicodeString joined;
+  joined.reserve(texts[0].size() + texts[1].size());
+  joined.append(texts[0]).append(texts[1]);
+  return joined;
+}
+
 TOutcome Add(const TOperands& operands) {
-  if (operands[0].IsString() || operands[1].IsString()) return operands.Text(0) + operands.Text(1);
+  if (operands[0].IsString() || operands[1].IsString()) return Join(operands);
   return Arithmetic(operands, std::plus());
 }
 

@@ -71,9 +71,9 @@ bool ExtractFmtPrefix(std::u16string_view& section, TNumberSeparators& separator
   if (!SameText(section.substr(0, kOpening.size()), kOpening)) return true;
   const std::size_t close = section.find(u']');
   if (close == kNotFound) return false;
-  const std::u16string_view given = section.substr(kOpening.size(), close - kOpening.size());
-  if (!given.empty()) separators.DecimalSeparator = given[0];
-  if (given.size() > 1) separators.ThousandSeparator = given[1];
+  std::u16string_view given = section.substr(kOpening.size(), close - kOpening.size());
+  separators.DecimalSeparator = TakeCodePoint(given).value_or(separators.DecimalSeparator);
+  separators.ThousandSeparator = TakeCodePoint(given).value_or(separators.ThousandSeparator);
   section.remove_prefix(close + 1);
   return true;
 }

@@ -99,7 +99,9 @@ class TDateReader {
   bool ReadSeconds() {
     if (ReadNumber(time_.Second, 2) == 0) return false;
     if (rest_.size() < 2 || !IsDigit(rest_[1])) return true;
-    if (!Skip(u".") && !Skip({&settings_.DecimalSeparator, 1})) return true;
+    TKXUnicodeString separator;
+    AppendCodePoint(separator, settings_.DecimalSeparator);
+    if (!Skip(u".") && !Skip(separator)) return true;
     for (int digits = ReadNumber(time_.Millisecond, 3); digits < 3; ++digits) {
       time_.Millisecond *= 10;
     }

@@ -6,9 +6,10 @@
 
 namespace quillmark {
 
+/// Whole characters, any of Unicode's; 0 writes none.
 struct TNumberSeparators {
-  char16_t DecimalSeparator = u'.';
-  char16_t ThousandSeparator = u',';
+  char32_t DecimalSeparator = U'.';
+  char32_t ThousandSeparator = U',';
 };
 
 /// How numbers and dates are written, and how texts are ordered.

@@ -103,8 +103,11 @@ inline constexpr int kMaxFunctionArguments = 9;
 inline constexpr int kMaxNestedFunctionCalls = 10;
 /// Characters in the result of `repeat`.
 inline constexpr std::int64_t kMaxRepeatLength = 1'000'000;
-/// Characters in all the texts that one evaluation reads and makes, and in the result of `query`.
+/// Characters in each text that an evaluation reads or makes, and in the result of `query`.
 inline constexpr std::size_t kMaxExpressionCharacters = 50'000'000;
+/// Characters in the texts that an evaluation holds at one time, as operands that wait for their
+/// operator. Two texts of the greatest length may meet at one operator.
+inline constexpr std::size_t kMaxHeldExpressionCharacters = 2 * kMaxExpressionCharacters;
 
 // Data
 

@@ -138,9 +138,10 @@ void ReadSeparators(const std::string& locale, TNumberSeparators& separators) {
   const icu::LocalUNumberFormatPointer format(
       unum_open(UNUM_DECIMAL, nullptr, 0, locale.c_str(), nullptr, &status));
   if (U_FAILURE(status)) return;
-  const auto read = [&](UNumberFormatSymbol symbol, char16_t& separator) {
+  const auto read = [&](UNumberFormatSymbol symbol, char32_t& separator) {
     const TKXUnicodeString text = Fetch(unum_getSymbol, format.getAlias(), symbol);
-    if (!text.empty()) separator = text.front();
+    std::u16string_view rest = text;
+    separator = TakeCodePoint(rest).value_or(separator);
   };
   read(UNUM_DECIMAL_SEPARATOR_SYMBOL, separators.DecimalSeparator);
   read(UNUM_GROUPING_SEPARATOR_SYMBOL, separators.ThousandSeparator);

@@ -197,10 +197,14 @@ class TSectionWriter {
  private:
   void WriteDigitsDownTo(std::int64_t place) {
     for (; next_place_ >= std::max(place, last_place_); --next_place_) {
-      if (next_place_ == -1 && separators_.DecimalSeparator) out_ += separators_.DecimalSeparator;
+      if (next_place_ == -1 && separators_.DecimalSeparator) {
+        AppendCodePoint(out_, separators_.DecimalSeparator);
+      }
       out_ += number_.DigitAt(next_place_);
       const bool ends_group = section_.Grouped && next_place_ > 0 && next_place_ % 3 == 0;
-      if (ends_group && separators_.ThousandSeparator) out_ += separators_.ThousandSeparator;
+      if (ends_group && separators_.ThousandSeparator) {
+        AppendCodePoint(out_, separators_.ThousandSeparator);
+      }
     }
   }
 
@@ -234,15 +238,15 @@ TKXUnicodeString FloatToStr(double value, TNumberSeparators separators) {
       number.FirstPlace() >= kLowestFixedPlace && number.FirstPlace() < kSignificantDigits;
   const std::int64_t exponent = is_fixed ? 0 : number.MoveTo(0);
 
-  char16_t text[kSignificantDigits + 8];
-  char16_t* end = text;
-  if (value < 0) *end++ = u'-';
+  TKXUnicodeString result;
+  if (value < 0) result += u'-';
   const std::int64_t first_place = std::max<std::int64_t>(number.FirstPlace(), 0);
   for (std::int64_t place = first_place; place >= -number.Decimals(); --place) {
-    if (place == -1 && separators.DecimalSeparator) *end++ = separators.DecimalSeparator;
-    *end++ = number.DigitAt(place);
+    if (place == -1 && separators.DecimalSeparator) {
+      AppendCodePoint(result, separators.DecimalSeparator);
+    }
+    result += number.DigitAt(place);
   }
-  TKXUnicodeString result(text, end);
   if (!is_fixed) result.append(u"E").append(IntToStr(exponent));
   return result;
 }
@@ -269,10 +273,11 @@ std::optional<double> TryStrToFloat(std::u16string_view text, TNumberSeparators 
   text = Trim(text);
   if (text.starts_with(u'+') && !text.starts_with(u"+-")) text.remove_prefix(1);
   std::string ascii;
-  for (const char16_t c : text) {
+  while (!text.empty()) {
+    const char32_t c = *TakeCodePoint(text);
     if (c == separators.DecimalSeparator) {
       ascii += '.';
-    } else if (IsDigit(c) || c == u'-' || c == u'+' || c == u'e' || c == u'E') {
+    } else if (IsDigit(c) || c == U'-' || c == U'+' || c == U'e' || c == U'E') {
       ascii += static_cast<char>(c);
     } else {
       return std::nullopt;

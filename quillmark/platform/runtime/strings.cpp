@@ -93,6 +93,15 @@ void AppendCodePoint(TKXUnicodeString& out, char32_t code_point) {
   }
 }
 
+std::optional<char32_t> TakeCodePoint(std::u16string_view& text) {
+  if (text.empty()) return std::nullopt;
+  std::size_t length = 0;
+  UChar32 c = 0;
+  U16_NEXT_OR_FFFD(text, length, text.size(), c);
+  text.remove_prefix(length);
+  return static_cast<char32_t>(c);
+}
+
 std::u16string_view TrimLeft(std::u16string_view text) {
   while (!text.empty() && text.front() <= u' ') text.remove_prefix(1);
   return text;

@@ -15,6 +15,9 @@ TKXUnicodeString FromUtf8(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 void AppendUtf8(std::string& out, std::u16string_view text);
 void AppendCodePoint(TKXUnicodeString& out, char32_t code_point);
+/// Takes the first character off the front, U+FFFD for a lone surrogate. Nothing when `text` is
+/// empty.
+std::optional<char32_t> TakeCodePoint(std::u16string_view& text);
 
 /// Trimming removes spaces and control characters.
 std::u16string_view TrimLeft(std::u16string_view text);

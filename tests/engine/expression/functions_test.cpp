@@ -140,10 +140,26 @@ TEST(Functions, ReadingDates) {
   });
 }
 
-TEST(Functions, TheTextsOfOneEvaluationAreLimitedTogether) {
-  TKXUnicodeString growing = u"repeat(1, 1000000)";
-  for (int i = 0; i < 60; ++i) growing += u" + 1";
-  ExpectResults({{growing, kxreeArgumentOutOfRange}});
+TEST(Functions, EachTextIsLimitedInLength) {
+  constexpr std::u16string_view kMillion = u"repeat(1, 1000000)";
+  TKXUnicodeString joins = u"len(" + TKXUnicodeString(kMillion);
+  for (int i = 0; i < 8; ++i) joins.append(u" + ").append(kMillion);
+  ExpectResults({{joins + u")", 9'000'000}});
+
+  // A text may be as long as the limit, two of them may meet at an operator, more may not wait.
+  TKXUnicodeString piled;
+  for (int i = 0; i < 100; ++i) piled.append(kMillion).append(u" = (");
+  const auto last_operand = static_cast<int>(piled.size() + 1);
+  piled.append(kMillion).append(100, u')');
+  const std::pair<std::u16string_view, int> kTooLong[] = {{u"longest + 1", 9},
+                                                          {piled, last_operand}};
+  TTestCalculator test;
+  for (const auto& [text, position] : kTooLong) {
+    SCOPED_TRACE(ToUtf8(text.substr(0, 20)));
+    EXPECT_EQ(test.Calculator.Execute(text), std::nullopt);
+    EXPECT_EQ(test.Calculator.EvaluatorErrorCode(), kxreeNumOverflow);
+    EXPECT_EQ(test.Calculator.CharIndex(), position);
+  }
 }
 
 }  // namespace

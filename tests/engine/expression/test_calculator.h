@@ -10,6 +10,7 @@
 #include "quillmark/engine/expression/calculator.h"
 #include "quillmark/engine/expression/error_texts.h"
 #include "quillmark/platform/runtime/format_text.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "tests/support/printers.h"
 
 namespace quillmark {
@@ -39,6 +40,7 @@ class TTestCalculator final : private IKXTruthValues {
     if (name == u"lowest") return std::numeric_limits<std::int64_t>::min();
     if (name == u"nan") return std::numeric_limits<double>::quiet_NaN();
     if (name == u"no_date") return TDateTime{1e300};
+    if (name == u"longest") return TKXUnicodeString(kMaxExpressionCharacters, u'-');
     return kxrgeVariableUnknown;
   }
 

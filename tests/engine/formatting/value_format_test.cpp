@@ -35,24 +35,27 @@ TEST(StringToColor, RefusesEverythingElse) {
 
 TEST(FloatFormat, SeparatesPrefixesFromThePicture) {
   const struct {
-    std::u16string_view format, picture, separators;
+    std::u16string_view format, picture;
+    std::u32string_view separators;
     TKXReportSignColors colors;
     bool valid = true;
   } kCases[] = {
-      {u"", u"", u"dt"},
-      {u"[fmt,.]#,##0.00", u"#,##0.00", u",."},
-      {u"[FMT.]0.0", u"0.0", u".t"},
-      {u"[fmt]0", u"0", u"dt"},
-      {u"[fmt, x][red]0.00", u"0.00", u", ", {kRed, kRed, kRed}},
-      {u"[red][fmt,.]0.00", u"[fmt,.]0.00", u"dt", {kRed, kRed, kRed}},
-      {u"0.00;[red]-0.00", u"0.00;-0.00", u"dt", {kNoColor, kRed, kNoColor}},
-      {u"[green]0;[red]", u"0", u"dt", {kGreen, kRed, kGreen}},
-      {u"0;;[blue]nil;dropped", u"0;;nil", u"dt", {kNoColor, kNoColor, kBlue}},
-      {u"0 ';[red]' \"';[red]\";[blue]0", u"0 ';[red]' \"';[red]\";0", u"dt", {kNoColor, kBlue}},
-      {u"0';[red]0", u"0';[red]0", u"dt"},
-      {u"[FMT;]0", u"[FMT;]0", u"dt", {}, false},
-      {u"[nope]0;[red]0", u"0;0", u"dt", {kNoColor, kRed}, false},
-      {u"0;0;[red", u"0;0;[red", u"dt", {}, false},
+      {u"", u"", U"dt"},
+      {u"[fmt,.]#,##0.00", u"#,##0.00", U",."},
+      {u"[FMT.]0.0", u"0.0", U".t"},
+      {u"[fmt]0", u"0", U"dt"},
+      {u"[fmt, x][red]0.00", u"0.00", U", ", {kRed, kRed, kRed}},
+      {u"[fmt😀]0.00", u"0.00", U"😀t"},
+      {u"[fmt,😀😀]0", u"0", U",😀"},
+      {u"[red][fmt,.]0.00", u"[fmt,.]0.00", U"dt", {kRed, kRed, kRed}},
+      {u"0.00;[red]-0.00", u"0.00;-0.00", U"dt", {kNoColor, kRed, kNoColor}},
+      {u"[green]0;[red]", u"0", U"dt", {kGreen, kRed, kGreen}},
+      {u"0;;[blue]nil;dropped", u"0;;nil", U"dt", {kNoColor, kNoColor, kBlue}},
+      {u"0 ';[red]' \"';[red]\";[blue]0", u"0 ';[red]' \"';[red]\";0", U"dt", {kNoColor, kBlue}},
+      {u"0';[red]0", u"0';[red]0", U"dt"},
+      {u"[FMT;]0", u"[FMT;]0", U"dt", {}, false},
+      {u"[nope]0;[red]0", u"0;0", U"dt", {kNoColor, kRed}, false},
+      {u"0;0;[red", u"0;0;[red", U"dt", {}, false},
   };
   for (const auto& expected : kCases) {
     SCOPED_TRACE(ToUtf8(expected.format));

@@ -57,6 +57,8 @@ TEST(FormatFloat, WritesByPicture) {
 TEST(FormatFloat, UsesTheGivenSeparators) {
   EXPECT_EQ(FormatFloat(u"#,##0.0", 1234.5, {u',', u'.'}), u"1.234,5");
   EXPECT_EQ(FormatFloat(u"#,##0.0", 1234.5, {u',', 0}), u"1234,5");
+  EXPECT_EQ(FormatFloat(u"#,##0.0", 1234.5, {U'😀', U'𝄞'}), u"1𝄞234😀5");
+  EXPECT_EQ(FloatToStr(-0.000123456789012345678, {U'😀', 0}), u"-0😀000123456789012346");
 }
 
 TEST(FormatFloat, TakesPicturesAndValuesOfAnySize) {

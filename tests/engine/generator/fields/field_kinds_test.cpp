@@ -29,6 +29,7 @@ TEST(Fields, BracesAndHeadWords) {
 TEST(Fields, ValuesAreShownAsTheTypeAskedFor) {
   const TFieldCase kCases[] = {
       {u"{Price} {Price \"#,##0.00\"} {Price \"[fmt,.]#,##0.00\"}", "1234.5 1,234.50 1.234,50"},
+      {u"{=1234.5 float \"[fmt😀]0.00\"} {Price \"[fmt·😀]#,##0\"}", "1234😀50 1😀235"},
       {u"{=2.5 int} {=3.5 INT} {Price text}", "2 4 1234.5"},
       {u"{=0.0000001 bool} {=0.000000001 bool}", "true false"},
       {u"{N \"ROMAN\"} {N float \"0.00\"} {N bool}", "XC 90.00 true"},
@@ -109,6 +110,20 @@ TEST(Fields, AStopLeavesTheRestOfTheTemplate) {
       {u"[{N \"bad\"}]", "[]", {{kxrgeInvalidFormatString, u"N \"bad\""}}},
   };
   ExpectReports(kCases, true);
+}
+
+TEST(Fields, WorkInTheLinksOfReadDocuments) {
+  const std::pair<std::string_view, TKXDocFormat> kTemplates[] = {
+      {"<a href='http://x/{=1+1}'>a</a>", kxdfHTML},
+      {"[a](http://x/{=1+1})", kxdfMarkdown},
+  };
+  for (const auto& [bytes, format] : kTemplates) {
+    SCOPED_TRACE(bytes);
+    TSampleReport report;
+    report.Document.LoadFromBytes(bytes, format);
+    EXPECT_TRUE(report.Generate());
+    EXPECT_EQ(report.Data().GetItem(0).Strings->LinkTarget, u"http://x/2");
+  }
 }
 
 TEST(Fields, StringsTakeTextOnly) {

@@ -299,6 +299,16 @@ TEST(Markdown, ReadsTextListsAndTables) {
               testing::AllOf(HasSubstr("table 2x2"), HasSubstr("¶ right 'd'")));
 }
 
+TEST(Markdown, KeepsTheBracesOfFields) {
+  constexpr std::string_view kLink = "underline color=0563C1 link=";
+  Check(ReadMd, {
+                    {"[a](http://x/{=1+1})", "¶ 'a' " + std::string(kLink) + "'http://x/{=1+1}'"},
+                    {"<http://x/{a}>", "¶ 'http://x/{a}' " + std::string(kLink) + "'http://x/{a}'"},
+                    {"a*{b}*c \\{d\\} `{e}`", "¶ 'a*{b}*c {d} ' '{e}' font='Courier New'"},
+                    {"⦃{⦄ ⸨}⸩", "¶ '⦃{⦄ ⸨}⸩'"},
+                });
+}
+
 TEST(Markdown, RefusesTextsThatGrowBeyondTheLimits) {
   EXPECT_THROW(ReadMd(Repeat(">", 10'000)), EReadError);
   EXPECT_THROW(ReadMd("[a]: " + Repeat("x", 100'000) + "\n\n" + Repeat("[a] ", 10'000)),
