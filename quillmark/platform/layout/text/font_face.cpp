@@ -8,6 +8,7 @@
 #include <span>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include <QFont>
 #include <QGlyphRun>
@@ -88,34 +89,13 @@ std::vector<std::u16string_view> CodePoints(std::u16string_view text) {
   return code_points;
 }
 
-/// Gives each glyph of one cluster its share of the cluster's text. A glyph that the font gives to
-/// one of the characters stands for that one; what is left goes to the first other glyph. Readers
-/// spread a glyph's characters over it from left to right, so those of a glyph that runs from
-/// right to left are in reverse order.
-void ShareOut(std::u16string_view text, std::span<const std::size_t> glyphs, bool right_to_left,
-              TShapedText& shaped) {
-  std::vector<std::u16string_view> left = CodePoints(text);
-  if (right_to_left) std::reverse(left.begin(), left.end());
-  if (glyphs.size() == 1) {
-    for (const std::u16string_view c : left) shaped.Texts[glyphs[0]] += c;
-    return;
-  }
-  std::vector<bool> given(glyphs.size());
-  for (std::size_t k = 0; k < glyphs.size(); ++k) {
-    const TShapedGlyph& glyph = shaped.Glyphs[glyphs[k]];
-    const auto own = std::find_if(left.begin(), left.end(), [&](std::u16string_view c) {
-      return glyph.Font->glyphIndexesForString(QStringView(c).toString()) ==
-             QList<quint32>{glyph.Index};
-    });
-    if (own == left.end()) continue;
-    shaped.Texts[glyphs[k]] = *own;
-    given[k] = true;
-    left.erase(own);
-  }
-  TKXUnicodeString rest;
-  for (const std::u16string_view c : left) rest += c;
-  const auto other = std::find(given.begin(), given.end(), false);
-  shaped.Texts[glyphs[other == given.end() ? 0 : other - given.begin()]].insert(0, rest);
+/// The characters of a glyph that runs from right to left go in reverse order, since readers
+/// spread a glyph's characters over it from left to right.
+TKXUnicodeString InReadingOrder(std::vector<std::u16string_view> code_points, bool right_to_left) {
+  if (right_to_left) std::reverse(code_points.begin(), code_points.end());
+  TKXUnicodeString text;
+  for (const std::u16string_view c : code_points) text += c;
+  return text;
 }
 
 }  // namespace
@@ -221,6 +201,93 @@ struct TFontFace::Shaper {
       ShareOut(word.substr(start, cluster_starts[cluster + 1] - start), glyphs, right_to_left,
                shaped);
     }
+  }
+
+  /// Gives each glyph of one cluster its share of the cluster's text, the same share wherever the
+  /// glyph stands. Those that shaping the cluster one character longer at a time brings in stand
+  /// for that character, and for those of the glyphs that they replace. Of the characters left, a
+  /// glyph that the font gives to one stands for that one, and the first other glyph for the rest.
+  void ShareOut(std::u16string_view text, std::span<const std::size_t> glyphs, bool right_to_left,
+                TShapedText& shaped) {
+    std::vector<std::u16string_view> left = CodePoints(text);
+    if (glyphs.size() == 1) {
+      shaped.Texts[glyphs[0]] = InReadingOrder(left, right_to_left);
+      return;
+    }
+    std::vector<bool> given(glyphs.size());
+    const auto give = [&](std::size_t k, const std::vector<std::u16string_view>& own) {
+      shaped.Texts[glyphs[k]] = InReadingOrder(own, right_to_left);
+      given[k] = true;
+      for (const std::u16string_view c : own) {
+        if (const auto found = std::find(left.begin(), left.end(), c); found != left.end())
+          left.erase(found);
+      }
+    };
+    std::vector<Share> shares = SharesOf(text, right_to_left);
+    for (std::size_t k = 0; k < glyphs.size(); ++k) {
+      const TShapedGlyph& glyph = shaped.Glyphs[glyphs[k]];
+      const auto share = std::find_if(shares.begin(), shares.end(), [&](const Share& known) {
+        return known.Font == glyph.Font && known.Index == glyph.Index && !known.Text.empty();
+      });
+      if (share == shares.end()) continue;
+      give(k, share->Text);
+      shares.erase(share);
+    }
+    for (std::size_t k = 0; k < glyphs.size(); ++k) {
+      const TShapedGlyph& glyph = shaped.Glyphs[glyphs[k]];
+      const auto own = std::find_if(left.begin(), left.end(), [&](std::u16string_view c) {
+        return glyph.Font->glyphIndexesForString(QStringView(c).toString()) ==
+               QList<quint32>{glyph.Index};
+      });
+      if (!given[k] && own != left.end()) give(k, {*own});
+    }
+    if (left.empty()) return;
+    const auto other = std::find(given.begin(), given.end(), false);
+    TKXUnicodeString& rest = shaped.Texts[glyphs[other == given.end() ? 0 : other - given.begin()]];
+    rest.insert(0, InReadingOrder(left, right_to_left));
+  }
+
+  struct Share {
+    const QRawFont* Font;
+    quint32 Index;
+    std::vector<std::u16string_view> Text;  // Code points.
+  };
+
+  /// The glyphs of `text` alone, with the characters that each stands for.
+  std::vector<Share> SharesOf(std::u16string_view text, bool right_to_left) {
+    std::vector<Share> shares;
+    std::vector<std::u16string_view> orphans;  // Of glyphs that others replaced.
+    std::size_t length = 0;
+    for (const std::u16string_view c : CodePoints(text)) {
+      length += c.size();
+      QTextLayout layout(ToQString(text.substr(0, length)), font);
+      const QTextLine line = LayOutLine(layout, right_to_left);
+      std::vector<Share> next;
+      std::vector<bool> kept(shares.size());
+      std::vector<std::size_t> brought_in;
+      ForEachGlyph(line.glyphRuns(), [&](const GlyphKey& key) {
+        const Share glyph{std::get<0>(key), std::get<1>(key), {}};
+        std::size_t i = 0;
+        while (i < shares.size() &&
+               (kept[i] || shares[i].Font != glyph.Font || shares[i].Index != glyph.Index)) {
+          ++i;
+        }
+        if (i < shares.size()) {
+          kept[i] = true;
+          next.push_back(shares[i]);
+        } else {
+          brought_in.push_back(next.size());
+          next.push_back(glyph);
+        }
+      });
+      for (std::size_t i = 0; i < shares.size(); ++i) {
+        if (!kept[i]) orphans.insert(orphans.end(), shares[i].Text.begin(), shares[i].Text.end());
+      }
+      orphans.push_back(c);
+      if (!brought_in.empty()) next[brought_in.front()].Text = std::exchange(orphans, {});
+      shares = std::move(next);
+    }
+    return shares;
   }
 
   template <typename Visit>
