@@ -1,14 +1,16 @@
 #include "quillmark/platform/layout/pdf_printer.h"
 
 #include <exception>
+#include <string>
 
 #include <QIODevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include "quillmark/platform/graphics/canvas.h"
 #include "quillmark/platform/graphics/gui_application.h"
 #include "quillmark/platform/layout/page_layout.h"
+#include "quillmark/platform/layout/painting/glyph_texts.h"
+#include "quillmark/platform/layout/pdf_text_maps.h"
 
 namespace quillmark {
 namespace {
@@ -27,20 +29,41 @@ class TStreamDevice final : public QIODevice {
     if (failure_) std::rethrow_exception(failure_);
   }
 
+  /// Keeps what comes from now on, the fonts after the last page among it, until `WriteTail`.
+  void HoldTail() { is_holding_ = true; }
+
+  void WriteTail(const TGlyphTexts& texts) {
+    is_holding_ = false;
+    const std::string tail = WithGlyphTexts(tail_, written_, texts);
+    Write(tail.data(), static_cast<qint64>(tail.size()));
+  }
+
  private:
   qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
 
   qint64 writeData(const char* data, qint64 size) override {
+    if (is_holding_) {
+      tail_.append(data, static_cast<std::size_t>(size));
+    } else {
+      Write(data, size);
+      written_ += static_cast<std::size_t>(size);
+    }
+    return size;
+  }
+
+  void Write(const char* data, qint64 size) {
     try {
       if (!failure_) stream_.Write({data, static_cast<std::size_t>(size)});
     } catch (...) {
       failure_ = std::current_exception();
     }
-    return size;
   }
 
   TStream& stream_;
   std::exception_ptr failure_;
+  bool is_holding_ = false;
+  std::size_t written_ = 0;
+  std::string tail_;
 };
 
 /// Qt takes 32 MB of buffers for each page, and the GNU allocator would hand them back to the
@@ -58,7 +81,7 @@ void SetUpPages(QPdfWriter& writer, const TKXPageSetup& page) {
   writer.setCreator(QStringLiteral("Quillmark"));
 }
 
-void PaintPages(const TKXPageLayout& layout, QPdfWriter& writer, const TStreamDevice& device) {
+void PaintPages(const TKXPageLayout& layout, TTextPdfWriter& writer, TStreamDevice& device) {
   QPainter painter;
   if (!painter.begin(&writer)) throw EWriteError("Cannot begin a PDF document");
   painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -68,6 +91,9 @@ void PaintPages(const TKXPageLayout& layout, QPdfWriter& writer, const TStreamDe
     device.ThrowIfFailed();
     layout.PaintPage(page_no, canvas);
   }
+  device.HoldTail();
+  if (!painter.end()) throw EWriteError("Cannot end a PDF document");
+  device.WriteTail(writer.Texts);
 }
 
 }  // namespace
@@ -78,7 +104,7 @@ void PrintToPdf(const TKanthexKXData& document, TStream& stream) {
                              {.DeviceX = kPdfPixelsPerInch, .DeviceY = kPdfPixelsPerInch});
   LetAllocatorKeepPageBuffers();
   TStreamDevice device(stream);
-  QPdfWriter writer(&device);
+  TTextPdfWriter writer(&device);
   SetUpPages(writer, document.Page.Printable());
   PaintPages(layout, writer, device);
   device.ThrowIfFailed();

@@ -3,7 +3,9 @@
 #include <thread>
 
 #include <QProcess>
+#include <QRawFont>
 
+#include "quillmark/platform/layout/text/font_face.h"
 #include "tests/platform/layout/layout_fixture.h"
 
 namespace quillmark {
@@ -44,6 +46,53 @@ TEST_F(PdfPrinterTest, TextIsRealAndStandsWithinTheMargins) {
   EXPECT_THAT(words, HasSubstr(R"(<page width="720.000000" height="360.000000">)"));
   EXPECT_THAT(words, testing::ContainsRegex(R"(xMin="(71\.9|72\.0).*>Größe<)"));
   EXPECT_THAT(words, testing::ContainsRegex(R"(xMax="(575\.9|576\.0).*>Привет€<)"));
+}
+
+/// The lines of text that another program reads, without the marks that it puts around those that
+/// run from right to left.
+QStringList LinesOf(const std::string& pdf) {
+  QString text = TextOf(pdf, "-nopgbrk");
+  text.remove(QChar(0x202B)).remove(QChar(0x202C));
+  return text.split('\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(PdfPrinterTest, TheTextLayerGivesBackTheTextAsTyped) {
+  const char16_t* const kTexts[] = {
+      u"مرحبا السلام",    // Joined forms, and lam with alef as one glyph.
+      u"नमस्ते क्षमा",       // Half forms, and conjuncts as one glyph.
+      u"漢字かな한국어",  // Two fonts.
+      u"สวัสดีครับ",         // Marks above and below.
+      u"שלום",
+      u"\U0001D400\U0001D401 \U0001F600",  // Beyond U+FFFF.
+  };
+  QStringList typed;
+  for (const char16_t* text : kTexts) {
+    document_.AddNL(text);
+    typed << QString::fromStdU16String(text);
+  }
+  EXPECT_EQ(LinesOf(Pdf()), typed);
+}
+
+TEST_F(PdfPrinterTest, ACharacterThatNoFontHasIsAnEmptyBoxThatKeepsItsPlace) {
+  constexpr char16_t kMissing = 0xE000;  // Private, so no font has it.
+  static std::vector<std::string> warnings;
+  const QtMessageHandler usual =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        warnings.push_back(text.toStdString());
+      });
+  TFontFace face(document_.Style.TextStyles[0]);
+  const TShapedText& shaped = face.Shape(std::u16string(1, kMissing), false);
+  ASSERT_EQ(shaped.Glyphs.size(), 1U);
+  EXPECT_EQ(shaped.Glyphs[0].Index, 0U);
+  EXPECT_FALSE(shaped.Glyphs[0].Font->fontTable("cmap").isEmpty());
+  // Devanagari is not in the document's font, and Qt would say so of each font that it tries.
+  document_.AddNL(u"a\uE000b क");
+  document_.AddNL(u"\uE000");
+  const std::string pdf = Pdf();
+  EXPECT_EQ(Pdf(), pdf);
+  qInstallMessageHandler(usual);
+  EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("U+E000")));
+  EXPECT_EQ(LinesOf(pdf), QStringList({QString::fromStdU16String(u"a\uE000b क"), QChar(kMissing)}));
 }
 
 TEST_F(PdfPrinterTest, NoWordOfATableIsLostOrRepeated) {

@@ -5,6 +5,8 @@
 #include <QGlyphRun>
 #include <QPainter>
 
+#include "quillmark/platform/layout/painting/glyph_texts.h"
+
 namespace quillmark {
 namespace {
 
@@ -13,7 +15,8 @@ constexpr double kMostGlyphDistance = 1e7;
 
 }  // namespace
 
-TGlyphPainter::TGlyphPainter(QPainter& painter) : painter_(painter) {}
+TGlyphPainter::TGlyphPainter(QPainter& painter)
+    : painter_(painter), texts_(GlyphTextsOf(painter)) {}
 TGlyphPainter::~TGlyphPainter() = default;
 
 void TGlyphPainter::Add(const TPiece& piece, TPointF origin, TAlphaColor color) {
@@ -23,20 +26,27 @@ void TGlyphPainter::Add(const TPiece& piece, TPointF origin, TAlphaColor color) 
   double x = std::rint(double{origin.X} / font.ScaleX);
   const double y = std::rint(double{origin.Y} / font.ScaleY);
   if (piece.IsShaped) {
-    for (const TShapedGlyph& glyph : font.Face.Shape(piece.Text, piece.IsRightToLeft()).Glyphs) {
+    const bool right_to_left = piece.IsRightToLeft();
+    const TShapedText& shaped = texts_ ? font.Face.ShapeWithTexts(piece.Text, right_to_left)
+                                       : font.Face.Shape(piece.Text, right_to_left);
+    for (std::size_t i = 0; i < shaped.Glyphs.size(); ++i) {
+      const TShapedGlyph& glyph = shaped.Glyphs[i];
       ink.font = glyph.Font;
-      AddGlyph(ink, glyph.Index, x + glyph.Offset.X, y + glyph.Offset.Y);
+      AddGlyph(ink, glyph.Index, x + glyph.Offset.X, y + glyph.Offset.Y,
+               texts_ ? std::u16string_view(shaped.Texts[i]) : std::u16string_view());
     }
     return;
   }
-  for (const char16_t c : piece.Text) {
+  for (const char16_t& c : piece.Text) {
     const TPlainGlyph glyph = font.Face.PlainGlyph(c);
-    AddGlyph(ink, glyph.Index, x, y);
+    AddGlyph(ink, glyph.Index, x, y, ShowsAsSpace(c) ? u" " : std::u16string_view(&c, 1));
     x += glyph.Advance;
   }
 }
 
-void TGlyphPainter::AddGlyph(const Ink& ink, std::uint32_t index, double x, double y) {
+void TGlyphPainter::AddGlyph(const Ink& ink, std::uint32_t index, double x, double y,
+                             std::u16string_view text) {
+  if (texts_) texts_->Add(*ink.font, index, text);
   if (ink != ink_ || std::abs(x - first_x_) + std::abs(y - first_y_) > kMostGlyphDistance) Flush();
   if (indexes_.empty()) {
     ink_ = ink;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "quillmark/platform/layout/text/piece.h"
@@ -13,6 +14,8 @@ namespace quillmark {
 
 /// Draws the glyphs of pieces. It gathers those of one font and color, because a call to the
 /// painter costs more than the glyphs of a cell, and makes a PDF file longer too.
+class TGlyphTexts;
+
 class TGlyphPainter {
  public:
   explicit TGlyphPainter(QPainter& painter);
@@ -33,10 +36,11 @@ class TGlyphPainter {
     bool operator==(const Ink&) const = default;
   };
 
-  /// `x` and `y` are in the units of the face.
-  void AddGlyph(const Ink& ink, std::uint32_t index, double x, double y);
+  /// `x` and `y` are in the units of the face. `text` is what the glyph stands for.
+  void AddGlyph(const Ink& ink, std::uint32_t index, double x, double y, std::u16string_view text);
 
   QPainter& painter_;
+  TGlyphTexts* texts_;  // Null unless the painter paints a PDF file of ours.
   Ink ink_;
   double first_x_ = 0;  // The positions count from here.
   double first_y_ = 0;

@@ -1,11 +1,13 @@
 #include "quillmark/platform/layout/painting/pdf_link.h"
 
+#include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <QUrl>
 
 #include "quillmark/platform/document/links.h"
+#include "quillmark/platform/layout/painting/glyph_texts.h"
 #include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
@@ -41,6 +43,11 @@ void AddPdfLink(QPainter& painter, const TRectF& rect, std::u16string_view targe
   const qreal height = line.ascent() - line.descent();
   if (line.naturalTextWidth() <= 0 || height <= 0) return;
 
+  if (TGlyphTexts* texts = GlyphTextsOf(painter)) {
+    for (const QGlyphRun& run : line.glyphRuns()) {
+      for (const quint32 glyph : run.glyphIndexes()) texts->Add(run.rawFont(), glyph, u" ");
+    }
+  }
   painter.save();
   painter.setPen(Qt::black);
   painter.translate(rect.Left, rect.Bottom);

@@ -36,6 +36,9 @@ struct TShapedText {
   float Width = 0;
   float Ascent = 0;
   float Descent = 0;
+  /// Each glyph's share of the word, filled when first asked for: together they are the word. A
+  /// glyph that stands for no character of its own has none.
+  std::vector<TKXUnicodeString> Texts;
 };
 
 struct TFaceMetrics {
@@ -63,13 +66,17 @@ class TFontFace {
   /// Nothing when the text is not plain.
   std::optional<float> PlainWidth(std::u16string_view text);
 
-  /// One word in one direction. The result is good until the next call.
+  /// One word in one direction. The result is good until the next call. A character that no
+  /// installed font has is the face's empty box, and the first one in a process is warned of.
   const TShapedText& Shape(std::u16string_view word, bool right_to_left);
+  /// `Shape` with its `Texts`, as a PDF file's text layer needs them.
+  const TShapedText& ShapeWithTexts(std::u16string_view word, bool right_to_left);
 
  private:
   struct Shaper;
 
   TPlainGlyph LookUp(char16_t c);
+  TShapedText& Find(std::u16string_view word, bool right_to_left);
 
   std::unique_ptr<Shaper> shaper_;
   TFaceMetrics metrics_;
