@@ -20,6 +20,7 @@ constexpr TReport kReports[] = {
     {"sales", BuildSales},
     {"dashboard", BuildDashboard},
     {"shapes", BuildShapes},
+    {"directions", BuildDirections},
     {.Name = "invoice-design", .BuildTemplate = BuildInvoiceDesign, .Generate = false},
 };
 

@@ -11,6 +11,7 @@ void BuildInvoices(TCustomKanthex& document);
 void BuildSales(TCustomKanthex& document);
 void BuildDashboard(TCustomKanthex& document);
 void BuildShapes(TCustomKanthex& document);
+void BuildDirections(TCustomKanthex& document);
 
 /// The invoice template as its author sees it; to be shown, not run.
 void BuildInvoiceDesign(TCustomKanthex& document);
