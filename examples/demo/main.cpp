@@ -21,6 +21,7 @@ constexpr TReport kReports[] = {
     {"dashboard", BuildDashboard},
     {"shapes", BuildShapes},
     {"fixed-table", BuildFixedTable},
+    {"directions", BuildDirections},
     {.Name = "invoice-design", .BuildTemplate = BuildInvoiceDesign, .Generate = false},
 };
 

@@ -12,6 +12,7 @@ void BuildSales(TCustomKanthex& document);
 void BuildDashboard(TCustomKanthex& document);
 void BuildShapes(TCustomKanthex& document);
 void BuildFixedTable(TCustomKanthex& document);
+void BuildDirections(TCustomKanthex& document);
 
 /// The invoice template as its author sees it; to be shown, not run.
 void BuildInvoiceDesign(TCustomKanthex& document);

@@ -84,6 +84,8 @@ class TDocumentDescriber {
   void Paragraph(const TCustomKXItemInfo& first) {
     const TParaInfo& para = style_.ParaStyles[first.ParaNo];
     Flag("new-page", first.PageBreakBefore);
+    Flag("ltr", para.Direction == kxpdLeftToRight);
+    Flag("rtl", para.Direction == kxpdRightToLeft);
     Flag("center", para.Alignment == kxaCenter);
     Flag("right", para.Alignment == kxaRight);
     Flag("justify", para.Alignment == kxaJustify);

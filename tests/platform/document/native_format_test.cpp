@@ -31,6 +31,9 @@ styles {
       Position 720
     }
   }
+  paragraph 1 {
+    Direction 2
+  }
   list 0 {
     LevelCount 1
   }
@@ -54,7 +57,7 @@ content {
         LeftBorder {
           Width 0
         }
-        paragraph 0
+        paragraph 1
         text 0 "a"
       }
       cell {
@@ -74,6 +77,8 @@ TEST(NativeFormat, SavesWhatItLoadedByteForByte) {
   ReadKXF(kSample, document);
   EXPECT_EQ(document.GetTextItem(1).Text, u"Søn \"😀\" \\ \n\t\xD800");
   EXPECT_EQ(document.Style.GetUnits(), kxsuTwips);
+  EXPECT_EQ(document.Style.ParaStyles[0].Direction, kxpdFromText);
+  EXPECT_EQ(document.Style.ParaStyles[1].Direction, kxpdRightToLeft);
   EXPECT_THAT(TextGrid(*document.GetItem(3).As<TKXTableItemInfo>()),
               testing::ElementsAre("a|", "^|"));
   EXPECT_EQ(NativeBytes(document), kSample);

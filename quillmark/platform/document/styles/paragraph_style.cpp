@@ -19,6 +19,7 @@ void TParaInfo::ConvertLengths(const TKXLengthConverter& convert) {
 
 void TParaInfo::DefineProperties(TFiler& filer) {
   filer.Enumeration("Alignment", Alignment, kxaLeft, kxaJustify);
+  filer.Enumeration("Direction", Direction, kxpdFromText, kxpdRightToLeft);
   filer.Property("FirstIndent", FirstIndent, 0);
   filer.Property("LeftIndent", LeftIndent, 0);
   filer.Property("RightIndent", RightIndent, 0);
@@ -29,8 +30,8 @@ void TParaInfo::DefineProperties(TFiler& filer) {
 }
 
 std::size_t TParaInfo::Hash() const {
-  std::size_t hash =
-      HashOf(Alignment, FirstIndent, LeftIndent, RightIndent, SpaceBefore, SpaceAfter, LineSpacing);
+  std::size_t hash = HashOf(Alignment, Direction, FirstIndent, LeftIndent, RightIndent, SpaceBefore,
+                            SpaceAfter, LineSpacing);
   for (const TKXTabStop& tab : Tabs) hash = HashOf(hash, tab.Position, tab.Align);
   return hash;
 }

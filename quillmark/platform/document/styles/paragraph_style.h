@@ -9,7 +9,19 @@ namespace quillmark {
 
 class TFiler;
 
+/// Left and right are the sides where a line starts and ends: in a paragraph that runs from right
+/// to left, `kxaLeft` sets its lines at the right.
 enum TKXAlignment : std::uint8_t { kxaLeft, kxaCenter, kxaRight, kxaJustify };
+/// Which way a paragraph runs. From the text: as its first letter does, else from left to right.
+enum TKXParaDirection : std::uint8_t { kxpdFromText, kxpdLeftToRight, kxpdRightToLeft };
+
+/// For formats that align by the sides of the page: swaps left and right where the paragraph runs
+/// from right to left, both ways.
+constexpr TKXAlignment AlignmentOnPage(TKXAlignment alignment, bool right_to_left) {
+  if (!right_to_left || alignment == kxaCenter || alignment == kxaJustify) return alignment;
+  return alignment == kxaLeft ? kxaRight : kxaLeft;
+}
+
 enum TKXTabAlign : std::uint8_t { kxtaLeft, kxtaCenter, kxtaRight };
 
 struct TKXTabStop {
@@ -31,6 +43,7 @@ struct TParaInfo {
   int LineSpacing = 100;  ///< In percent of the font's own.
   /// In ascending order, at most `kMaxTabStops`. Beyond the last there is a stop every half inch.
   std::vector<TKXTabStop> Tabs;
+  TKXParaDirection Direction = kxpdFromText;
 
   void ConvertLengths(const TKXLengthConverter& convert);
   void DefineProperties(TFiler& filer);

@@ -68,10 +68,10 @@ std::optional<TElement> KnownElement(std::string_view name) {
 }
 
 constexpr std::string_view kAttributes[] = {
-    "class", "style",    "href",        "id",     "align",       "alt",    "bgcolor", "border",
-    "color", "colspan",  "cellpadding", "face",   "data-marker", "height", "hidden",  "hspace",
-    "name",  "reversed", "rowspan",     "size",   "span",        "src",    "start",   "title",
-    "type",  "valign",   "value",       "vspace", "width"};
+    "class",  "style",   "href",        "id",      "align",       "alt",  "bgcolor", "border",
+    "color",  "colspan", "cellpadding", "face",    "data-marker", "dir",  "height",  "hidden",
+    "hspace", "name",    "reversed",    "rowspan", "size",        "span", "src",     "start",
+    "title",  "type",    "valign",      "value",   "vspace",      "width"};
 
 /// Whether the search for an open element of that kind gives up at `open`.
 bool Shields(TKind open, TKind wanted) {

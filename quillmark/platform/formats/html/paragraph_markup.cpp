@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/html/paragraph_markup.h"
 
 #include "quillmark/platform/document/links.h"
+#include "quillmark/platform/document/paragraph_direction.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/runtime/limits.h"
 
@@ -70,7 +71,7 @@ void TParagraphMarkup::Write(const TCustomKXData& data, int first, int end,
   base_style_no_ = SmallestTextStyle(first, end);
 
   const bool hidden = Find(data, first, end, IsShown) == end;
-  WriteStartTag(first, hidden);
+  WriteStartTag(first, end, hidden);
   int shown_line = first;  // Where the last line that a browser shows begins.
   for (int line = first; line < end;) {
     const int line_end = Find(data, line + 1, end, StartsLine);
@@ -86,7 +87,7 @@ void TParagraphMarkup::Write(const TCustomKXData& data, int first, int end,
   out_ << "</p>";
 }
 
-void TParagraphMarkup::WriteStartTag(int first, bool hidden) {
+void TParagraphMarkup::WriteStartTag(int first, int end, bool hidden) {
   const TCustomKXItemInfo& head = data_->GetItem(first);
   out_ << "<p class=\"p" << head.ParaNo << " f" << base_style_no_;
   if (head.PageBreakBefore && data_->IsTopLevel()) out_ << " page";
@@ -96,6 +97,12 @@ void TParagraphMarkup::WriteStartTag(int first, bool hidden) {
     out_ << R"(" role="listitem" aria-level=")"
          << std::clamp(marker->ListLevel, 0, kMaxListLevels - 1) + 1;
   }
+  // The style classes align by the sides of the page, which the other direction swaps.
+  const TKXParaDirection direction = DirectionToState(para_->Direction, *data_, first, end);
+  constexpr std::string_view kDirections[] = {"", "\" dir=\"ltr", "\" dir=\"rtl"};
+  out_ << kDirections[direction];
+  const TKXAlignment on_page = AlignmentOnPage(para_->Alignment, direction == kxpdRightToLeft);
+  if (on_page != para_->Alignment) out_ << "\" style=\"text-align:" << kCssAlignments[on_page];
   out_ << (hidden ? "\" hidden>" : "\">");
 }
 

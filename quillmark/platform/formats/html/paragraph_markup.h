@@ -15,7 +15,7 @@ class TParagraphMarkup {
   void Write(const TCustomKXData& data, int first, int end, TAlphaColor back_color);
 
  private:
-  void WriteStartTag(int first, bool hidden);
+  void WriteStartTag(int first, int end, bool hidden);
   void WriteLine(int first, int end, float start);
   /// Writes the part of a line that goes to the paragraph's tab stops, and returns its end.
   int WriteAtStops(int first, int end, float start);

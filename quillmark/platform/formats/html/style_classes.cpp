@@ -11,6 +11,7 @@ constexpr std::string_view kCommonRules =
     R"(html{background:#fff;-webkit-print-color-adjust:exact;print-color-adjust:exact}
 body{margin:0 auto;font:10pt Arial,sans-serif;overflow-wrap:break-word}
 p{margin:0;white-space:pre-wrap;tab-size:48px;unicode-bidi:plaintext}
+p[dir]{unicode-bidi:isolate}
 sub,sup{font-size:.58em;line-height:0}
 table{border-collapse:collapse;clear:both;max-width:100%}
 td{box-sizing:border-box}

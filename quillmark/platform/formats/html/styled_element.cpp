@@ -194,9 +194,17 @@ void TStyledElement::TakeColors() {
 
 void TStyledElement::TakeParagraph() {
   TParaInfo& para = Style.Para;
-  if (const auto alignment = ParseKeyword(Css[TCss::kTextAlign], kCssAlignments)) {
-    para.Alignment = static_cast<TKXAlignment>(*alignment);
+  constexpr std::string_view kDirections[] = {"auto", "ltr", "rtl"};
+  if (const auto direction = ParseKeyword(Node.Attribute("dir"), kDirections)) {
+    para.Direction = static_cast<TKXParaDirection>(*direction);
   }
+  // Left and right are the sides of the page, start and end those of the lines.
+  if (const auto alignment = ParseKeyword(Css[TCss::kTextAlign], kCssAlignments)) {
+    para.Alignment =
+        AlignmentOnPage(static_cast<TKXAlignment>(*alignment), para.Direction == kxpdRightToLeft);
+  }
+  if (Css.Is(TCss::kTextAlign, "start")) para.Alignment = kxaLeft;
+  if (Css.Is(TCss::kTextAlign, "end")) para.Alignment = kxaRight;
   para.FirstIndent = Length(TCss::kTextIndent).value_or(para.FirstIndent);
   TakeLineSpacing();
   TakeTabStops();

@@ -22,9 +22,8 @@ int LevelOf(const TKXMarkerItemInfo& marker) {
 }
 
 std::string CodesOfParagraph(const TParaInfo& para, const TKXStyle& style) {
-  constexpr std::string_view kAlignments[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
   constexpr std::string_view kTabAlignments[] = {"", "\\tqc", "\\tqr"};
-  std::string codes(kAlignments[para.Alignment]);
+  std::string codes;
   const auto add = [&](std::string_view name, int twips) {
     if (twips != 0) codes += Word(name, twips);
   };
@@ -42,6 +41,12 @@ std::string CodesOfParagraph(const TParaInfo& para, const TKXStyle& style) {
     codes += Word("\\tx", SizeInTwips(style, tab.Position));
   }
   return codes;
+}
+
+/// Ahead of the rest, as they always were.
+std::string_view AlignmentCode(TKXAlignment alignment, TKXParaDirection direction) {
+  constexpr std::string_view kAlignments[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
+  return kAlignments[AlignmentOnPage(alignment, direction == kxpdRightToLeft)];
 }
 
 std::string IndentCodes(const TKXListLevel& level, const TKXStyle& style) {
@@ -86,9 +91,8 @@ TCatalog::TCatalog(const TKanthexKXData& document)
 void TCatalog::Collect(const TCustomKXData& data, TAlphaColor behind) {
   for (int item_no = 0; item_no < data.GetItemCount(); ++item_no) {
     const TCustomKXItemInfo& item = data.GetItem(item_no);
-    const TParaInfo& para = style_.ParaStyles[item.ParaNo];
-    std::string& codes = paragraph_codes_[item.ParaNo];
-    if (codes.empty()) codes = CodesOfParagraph(para, style_);
+    std::optional<std::string>& codes = paragraph_codes_[item.ParaNo];
+    if (!codes) codes = CodesOfParagraph(style_.ParaStyles[item.ParaNo], style_);
 
     if (item.Kind() == TKXItemKind::kText) {
       CollectTextStyle(item.StyleNo);
@@ -102,6 +106,13 @@ void TCatalog::Collect(const TCustomKXData& data, TAlphaColor behind) {
       AddColor(rect->BorderColor);
     }
   }
+}
+
+void TCatalog::WriteParagraphCodes(TOutputBuffer& out, int para_no,
+                                   TKXParaDirection direction) const {
+  constexpr std::string_view kDirections[] = {"", "\\ltrpar", "\\rtlpar"};
+  out << kDirections[direction] << AlignmentCode(style_.ParaStyles[para_no].Alignment, direction);
+  if (const std::optional<std::string>& codes = paragraph_codes_[para_no]) out << *codes;
 }
 
 void TCatalog::CollectTable(const TKXTableItemInfo& table, TAlphaColor behind) {

@@ -21,7 +21,8 @@ class TCatalog {
   std::string BorderCodes(const TKXBorder& border) const;
   /// All but sub- and superscript; ends with a space.
   const std::string& TextCodes(int style_no) const { return text_codes_[style_no]; }
-  const std::string& ParagraphCodes(int para_no) const { return paragraph_codes_[para_no]; }
+  /// Those of a paragraph that states that direction.
+  void WriteParagraphCodes(TOutputBuffer& out, int para_no, TKXParaDirection direction) const;
   /// What follows the paragraph's own codes in a list paragraph.
   std::string ListCodes(const TKXMarkerItemInfo& marker) const;
   /// The marker as text, for the programs that know no lists.
@@ -65,7 +66,8 @@ class TCatalog {
   std::unordered_map<TAlphaColor, int> color_numbers_;
   std::string color_table_;
   std::vector<std::string> text_codes_;  // Empty for the unused.
-  std::vector<std::string> paragraph_codes_;
+  // But for the direction and the alignment. Empty for the unused.
+  std::vector<std::optional<std::string>> paragraph_codes_;
   TKXListCounter counter_;
   std::unordered_map<int, List> lists_;
   std::vector<Sequence> sequences_;

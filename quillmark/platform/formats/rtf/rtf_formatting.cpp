@@ -126,6 +126,8 @@ bool TParagraphFormat::Apply(const TToken& word) {
       {"qr", Align<kxaRight>},
       {"qj", Align<kxaJustify>},
       {"qd", Align<kxaJustify>},
+      {"rtlpar", [](Para& f, int) { f.Info.Edit().Direction = kxpdRightToLeft; }},
+      {"ltrpar", [](Para& f, int) { f.Info.Edit().Direction = kxpdLeftToRight; }},
       {"li", SetLeftIndent},
       {"fi", [](Para& f, int n) { f.Info.Edit().FirstIndent = SafeTwips(n); }},
       {"ri", [](Para& f, int n) { f.Info.Edit().RightIndent = SafeTwips(n); }},
@@ -148,6 +150,7 @@ bool TParagraphFormat::Apply(const TToken& word) {
 
 TParaInfo TParagraphFormat::ToStyle() const {
   TParaInfo para = *Info;
+  para.Alignment = AlignmentOnPage(para.Alignment, para.Direction == kxpdRightToLeft);
   if (LineSpacingIsMultiple && LineSpacing > 0) {
     para.LineSpacing = std::max(RoundToInt(LineSpacing * 100.0 / kSingleLineSpacing), 1);
   }

@@ -44,7 +44,8 @@ struct TCharacterFormat {
 
 /// The paragraph formatting in force.
 struct TParagraphFormat {
-  TSharedValue<TParaInfo> Info;  ///< But for the line spacing.
+  /// But for the line spacing, and aligned by the sides of the page.
+  TSharedValue<TParaInfo> Info;
   bool HasIndent = false;
   int LineSpacing = 0;
   bool LineSpacingIsMultiple = false;

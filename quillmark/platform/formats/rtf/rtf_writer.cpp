@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/rtf/rtf_writer.h"
 
 #include "quillmark/platform/document/links.h"
+#include "quillmark/platform/document/paragraph_direction.h"
 #include "quillmark/platform/formats/cell_color.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
@@ -95,7 +96,8 @@ class TWriter {
     const auto* marker = opening.As<TKXMarkerItemInfo>();
     if (marker) out_ << catalog_.MarkerText(*marker);
     BeginParagraph(place);
-    out_ << catalog_.ParagraphCodes(opening.ParaNo);
+    const TKXParaDirection stated = style_.ParaStyles[opening.ParaNo].Direction;
+    catalog_.WriteParagraphCodes(out_, opening.ParaNo, DirectionToState(stated, data, first, end));
     if (marker) out_ << catalog_.ListCodes(*marker);
     if (opening.PageBreakBefore && place.Depth == 0) out_ << "\\pagebb";
 

@@ -19,7 +19,7 @@ void IncludeParagraph(TLayoutContext& context, const TCustomKXData& data, int fi
   TPassage& passage = context.Passage();
   TLineRoom room = {format.FirstLeft, std::numeric_limits<float>::infinity()};
   for (; first < end; room.Left = format.Left) {
-    first = passage.Load(data, first, end, format.Hanging());
+    first = passage.Load(data, first, end, format.Hanging(), format.Style.Direction);
     if (passage.Pieces().empty() && passage.Floats().empty()) continue;
     float whole = FillLine(passage.Pieces(), room, format).Right + format.RightIndent;
     float longest = 0;

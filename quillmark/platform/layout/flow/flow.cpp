@@ -54,7 +54,7 @@ class TFlowBuilder {
     TPassage& passage = context_.Passage();
     bool has_begun = false;
     while (first < end) {
-      first = passage.Load(data, first, end, format.Hanging());
+      first = passage.Load(data, first, end, format.Hanging(), format.Style.Direction);
       if (passage.Pieces().empty() && passage.Floats().empty()) continue;
       const bool is_first = !std::exchange(has_begun, true);
       if (is_first) BeginParagraph(format.Style);

@@ -104,9 +104,8 @@ void Reorder(std::span<TPiece> line) {
 
 float ShareOfSpareOnTheLeft(const TLinePlacing& placing) {
   if (placing.Alignment == kxaCenter) return 0.5F;
-  const bool at_right =
-      placing.Alignment == kxaRight || (placing.Alignment == kxaJustify && placing.IsRightToLeft);
-  return at_right ? 1 : 0;
+  const bool at_end = placing.Alignment == kxaRight;
+  return at_end != placing.IsRightToLeft ? 1 : 0;
 }
 
 /// Whether the two can be painted as one plain text.

@@ -67,10 +67,14 @@ void ForEachWord(std::span<TPiece> pieces, const Visit& visit) {
 
 }  // namespace
 
-int TPassage::Load(const TCustomKXData& data, int first, int end, float hanging) {
+int TPassage::Load(const TCustomKXData& data, int first, int end, float hanging,
+                   TKXParaDirection direction) {
   pieces_.clear();
   floats_.clear();
-  needs_shaping_ = is_split_ = right_to_left_ = false;
+  is_split_ = right_to_left_ = false;
+  // Plain text in a paragraph that runs from right to left still changes its order.
+  needs_shaping_ = direction == kxpdRightToLeft;
+  direction_ = direction;
   int item_no = first;
   for (; item_no < end; ++item_no) {
     const TCustomKXItemInfo& item = data.GetItem(item_no);
@@ -131,7 +135,7 @@ void TPassage::AnalyzeText() {
       text_ += piece.Kind == TPieceKind::kBox ? kObjectCharacter : u'\t';
     }
   }
-  right_to_left_ = analyzer_.Analyze(text_, traits_);
+  right_to_left_ = analyzer_.Analyze(text_, direction_, traits_);
   const bool has_marker = !pieces_.empty() && pieces_.front().Kind == TPieceKind::kMarker;
   if (has_marker && traits_.size() > 1) traits_[1].CanBreakBefore = false;
 }

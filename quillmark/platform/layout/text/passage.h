@@ -30,7 +30,8 @@ class TPassage {
 
   /// Reads from item `first` up to a line break or `end`, and returns where it stopped. What
   /// follows a list marker stands at least `hanging` from the marker's start.
-  int Load(const TCustomKXData& data, int first, int end, float hanging);
+  int Load(const TCustomKXData& data, int first, int end, float hanging,
+           TKXParaDirection direction);
 
   /// In reading order. Empty when nothing shows in the lines.
   std::span<TPiece> Pieces() { return pieces_; }
@@ -67,6 +68,7 @@ class TPassage {
   bool needs_shaping_ = false;
   bool is_split_ = false;
   bool right_to_left_ = false;
+  TKXParaDirection direction_ = kxpdFromText;
 };
 
 }  // namespace quillmark

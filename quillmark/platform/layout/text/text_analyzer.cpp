@@ -33,11 +33,16 @@ UBreakIterator* Iterate(icu::LocalUBreakIteratorPointer& iterator, UBreakIterato
   return iterator.getAlias();
 }
 
-bool SetLevels(std::u16string_view text, std::vector<TCharacterTraits>& traits) {
-  if (std::ranges::all_of(text, [](char16_t c) { return c < kFirstRightToLeft; })) return false;
+bool SetLevels(std::u16string_view text, TKXParaDirection direction,
+               std::vector<TCharacterTraits>& traits) {
+  if (direction != kxpdRightToLeft &&
+      std::ranges::all_of(text, [](char16_t c) { return c < kFirstRightToLeft; })) {
+    return false;
+  }
+  constexpr UBiDiLevel kLevels[] = {UBIDI_DEFAULT_LTR, UBIDI_LTR, UBIDI_RTL};
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUBiDiPointer bidi(ubidi_open());
-  ubidi_setPara(bidi.getAlias(), text.data(), LengthOf(text), UBIDI_DEFAULT_LTR, nullptr, &status);
+  ubidi_setPara(bidi.getAlias(), text.data(), LengthOf(text), kLevels[direction], nullptr, &status);
   const UBiDiLevel* levels = ubidi_getLevels(bidi.getAlias(), &status);
   Check(status);
   for (std::size_t i = 0; i < text.size(); ++i) traits[i].Level = levels[i];
@@ -54,7 +59,8 @@ struct TTextAnalyzer::Iterators {
 TTextAnalyzer::TTextAnalyzer() : iterators_(std::make_unique<Iterators>()) {}
 TTextAnalyzer::~TTextAnalyzer() = default;
 
-bool TTextAnalyzer::Analyze(std::u16string_view text, std::vector<TCharacterTraits>& traits) {
+bool TTextAnalyzer::Analyze(std::u16string_view text, TKXParaDirection direction,
+                            std::vector<TCharacterTraits>& traits) {
   traits.assign(text.size(), {});
   if (text.empty()) return false;
   UBreakIterator* breaks = Iterate(iterators_->lines, UBRK_LINE, text);
@@ -62,7 +68,7 @@ bool TTextAnalyzer::Analyze(std::u16string_view text, std::vector<TCharacterTrai
     // Words are not hyphenated, so a break there would show no hyphen.
     traits[at].CanBreakBefore = text[at - 1] != kSoftHyphen;
   }
-  return SetLevels(text, traits);
+  return SetLevels(text, direction, traits);
 }
 
 std::vector<std::u16string_view> TTextAnalyzer::Graphemes(std::u16string_view text) {

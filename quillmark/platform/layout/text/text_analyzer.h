@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "quillmark/platform/document/styles/paragraph_style.h"
+
 namespace quillmark {
 
 /// What the Unicode algorithms say about one code unit of a text.
@@ -19,8 +21,9 @@ class TTextAnalyzer {
   ~TTextAnalyzer();
 
   /// Fills `traits` for a paragraph's text. Returns whether it runs from right to left as a whole,
-  /// which its first letter decides.
-  bool Analyze(std::u16string_view text, std::vector<TCharacterTraits>& traits);
+  /// which its first letter decides unless `direction` does.
+  bool Analyze(std::u16string_view text, TKXParaDirection direction,
+               std::vector<TCharacterTraits>& traits);
 
   /// The text, cut into what a reader takes for single characters.
   std::vector<std::u16string_view> Graphemes(std::u16string_view text);

@@ -82,6 +82,26 @@ TEST(DocXReader, StylesInheritFromEachOtherTheDefaultsAndTheTheme) {
             "      'a' font='Body' size=11 bold\n  cell 1,0\n");
 }
 
+TEST(DocXReader, ReadsTheDirectionOfParagraphsAndAlignsByIt) {
+  const TParts parts = {{"word/styles.xml", R"(<styles><docDefaults><rPrDefault><rPr>
+      <rFonts ascii="Arial"/></rPr></rPrDefault></docDefaults>
+      <style styleId="R"><pPr><bidi/><jc val="end"/></pPr></style></styles>)"}};
+  const std::pair<std::string, std::string> kCases[] = {
+      {"", "paragraph"},
+      {"<bidi/>", "paragraph rtl"},
+      {"<bidi/><jc val='left'/>", "paragraph rtl"},
+      {"<bidi/><jc val='end'/>", "paragraph rtl right"},
+      {"<bidi val='0'/><jc val='right'/>", "paragraph ltr right"},
+      {"<pStyle val='R'/>", "paragraph rtl right"},
+      {"<pStyle val='R'/><bidi val='false'/><jc val='start'/>", "paragraph ltr"},
+  };
+  for (const auto& [properties, expected] : kCases) {
+    EXPECT_EQ(Read("<p><pPr>" + properties + "</pPr>" + Text("a") + "</p>", parts),
+              expected + "\n  'a'\n")
+        << properties;
+  }
+}
+
 TEST(DocXReader, ListsCountOnAcrossInstancesUntilOneRestarts) {
   const TParts parts = {{"word/numbering.xml", R"(<numbering><abstractNum abstractNumId="4">
       <lvl ilvl="0"><start val="1"/><numFmt val="decimal"/><lvlText val="%1."/></lvl></abstractNum>

@@ -212,6 +212,18 @@ TEST(HtmlReader, ReadsTagsAttributesAndCss) {
         });
 }
 
+// Left and right are the sides of the page, start and end those of the lines.
+TEST(HtmlReader, ReadsTheDirectionOfParagraphs) {
+  Check(Read, {
+                  {"<p dir=rtl>a<p>b", "¶ rtl 'a' ¶ before=120 'b'"},
+                  {"<p dir=RTL align=left>a", "¶ rtl right 'a'"},
+                  {"<div dir=rtl><p style='text-align:right'>a</div><p dir=auto>b",
+                   "¶ rtl 'a' ¶ before=120 'b'"},
+                  {"<p dir=rtl style='text-align:end'>a", "¶ rtl right 'a'"},
+                  {"<body dir=rtl><p dir=ltr style='text-align:start'>a", "¶ ltr 'a'"},
+              });
+}
+
 TEST(HtmlReader, NumbersListsAsThePageDoes) {
   const auto markers = [](std::string_view html) {
     TKanthexKXData document;

@@ -112,6 +112,16 @@ TEST(RtfReader, FormatsComplexScriptsWithTheAssociatedWords) {
   });
 }
 
+// Alignment goes by the sides of the page.
+TEST(RtfReader, ReadsTheDirectionOfParagraphs) {
+  ExpectTold({
+      {R"(\rtlpar\qr a\par b\par\pard c)", "paragraph rtl|'a'|paragraph rtl|'b'|paragraph|'c'"},
+      {R"(\qr\rtlpar a)", "paragraph rtl|'a'"},
+      {R"(\rtlpar a)", "paragraph rtl right|'a'"},
+      {R"(\rtlpar\qc a\par\ltrpar\ql b)", "paragraph rtl center|'a'|paragraph ltr|'b'"},
+  });
+}
+
 TEST(RtfReader, TakesThePageOfTheFirstSection) {
   EXPECT_THAT(DescribeRtf(File(R"(\paperw9000\margl500\sectd\margtsxn700 a\sect\pgwsxn5000 b)")),
               HasSubstr("page 9000 15840 500 700 1800 1440"));

@@ -82,6 +82,29 @@ TEST_F(FlowTest, WordsStandInTheDirectionOfTheirScript) {
   EXPECT_NEAR(flow.Pieces.back().Right(), 300, 0.1);
 }
 
+// Left and right are where lines start and end.
+TEST_F(FlowTest, ParagraphsAlignByTheirDirection) {
+  struct Case {
+    std::u16string_view text;
+    TParaInfo style;
+    std::string line;
+  };
+  const Case kCases[] = {
+      {u"אב גד.", {}, "    גד. אב"},
+      {u"אב גד.", {.Alignment = kxaRight}, "גד. אב"},
+      {u"אב גד.", {.Alignment = kxaCenter}, "  גד. אב"},
+      {u"אב גד.", {.Direction = kxpdLeftToRight}, "גד אב."},
+      {u"ab cd.", {.Direction = kxpdRightToLeft}, "    .ab cd"},
+      {u"ab cd.", {.Alignment = kxaRight, .Direction = kxpdRightToLeft}, ".ab cd"},
+      {u"ab cd.", {.Alignment = kxaJustify, .Direction = kxpdRightToLeft}, "    .ab cd"},
+  };
+  for (const Case& test : kCases) {
+    document_.Clear();
+    document_.AddTextNLW(test.text, 0, Para(test.style), 0);
+    EXPECT_THAT(Lines(100), ElementsAre(test.line)) << ToUtf8(test.text) << ' ' << test.line;
+  }
+}
+
 TEST_F(FlowTest, WordsGoOnAcrossItemsAndLineBreaksKeepTheParagraph) {
   document_.AddNL(u"one un", 0, Para({.FirstIndent = 20}));
   document_.AddNL(u"hidden ", 0, kSame).Hidden = true;

@@ -57,6 +57,7 @@ std::optional<TAlphaColor> ReadHighlight(TXmlElement highlight) {
   return std::nullopt;
 }
 
+/// Left and right mean start and end in a paragraph of either direction, as ours do.
 std::optional<TKXAlignment> ReadAlignment(TXmlElement alignment) {
   if (alignment.Value() == "start") return kxaLeft;
   if (alignment.Value() == "end") return kxaRight;
@@ -159,6 +160,7 @@ TDocXParaFormat TDocXParaFormat::Read(TXmlElement properties) {
   const TXmlElement indents = properties["ind"];
   const TXmlElement spacing = properties["spacing"];
   TDocXParaFormat format = {.Alignment = ReadAlignment(properties["jc"]),
+                            .RightToLeft = properties["bidi"].OnOff(),
                             .FirstIndent = indents.Twips("firstLine"),
                             .LeftIndent = Either(indents.Twips("left"), indents.Twips("start")),
                             .RightIndent = Either(indents.Twips("right"), indents.Twips("end")),
@@ -181,8 +183,8 @@ TDocXParaFormat TDocXParaFormat::Read(TXmlElement properties) {
 
 void TDocXParaFormat::Apply(const TDocXParaFormat& over) {
   using F = TDocXParaFormat;
-  Overlay(*this, over, &F::Alignment, &F::FirstIndent, &F::LeftIndent, &F::RightIndent,
-          &F::SpaceBefore, &F::SpaceAfter, &F::Line, &F::Rule, &F::PageBreakBefore,
+  Overlay(*this, over, &F::Alignment, &F::RightToLeft, &F::FirstIndent, &F::LeftIndent,
+          &F::RightIndent, &F::SpaceBefore, &F::SpaceAfter, &F::Line, &F::Rule, &F::PageBreakBefore,
           &F::ContextualSpacing, &F::NumberingId, &F::NumberingLevel);
   for (const auto& [position, align] : over.Tabs) AddTab(*this, position, align);
 }
@@ -198,6 +200,7 @@ TParaInfo TDocXParaFormat::ToParagraph(float font_size) const {
   for (const auto& [position, align] : Tabs) {
     if (align) para.Tabs.push_back({position, *align});
   }
+  if (RightToLeft) para.Direction = *RightToLeft ? kxpdRightToLeft : kxpdLeftToRight;
   return para;
 }
 

@@ -36,6 +36,7 @@ struct TDocXParaFormat {
   enum class LineRule : std::uint8_t { kAuto, kExact, kAtLeast };
 
   std::optional<TKXAlignment> Alignment;
+  std::optional<bool> RightToLeft;
   std::optional<int> FirstIndent, LeftIndent, RightIndent, SpaceBefore, SpaceAfter, Line;
   std::optional<LineRule> Rule;
   std::optional<bool> PageBreakBefore;

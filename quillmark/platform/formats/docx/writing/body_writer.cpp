@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/docx/writing/body_writer.h"
 
 #include "quillmark/platform/document/links.h"
+#include "quillmark/platform/document/paragraph_direction.h"
 #include "quillmark/platform/formats/docx/vocabulary.h"
 #include "quillmark/platform/formats/docx/writing/table_writer.h"
 
@@ -59,16 +60,19 @@ void TDocXBodyWriter::WriteParagraphStart(const TCustomKXData& data, int first, 
   // An empty line is as high as the paragraph mark.
   const auto* last = data.GetItem(end - 1).As<TKXTextItemInfo>();
   const int mark_style = last && last->Text.empty() ? last->StyleNo : 0;
+  const TKXStyle& style = markup_.Style();
+  const TKXParaDirection direction =
+      DirectionToState(style.ParaStyles[item.ParaNo].Direction, data, first, end);
   if (!marker && !starts_page && mark_style == 0 && !hidden) {
-    out_ << markup_.ParagraphStart(item.ParaNo);
+    out_ << markup_.ParagraphStart(item.ParaNo, direction);
     return;
   }
 
-  const TKXStyle& style = markup_.Style();
   out_ << "<w:p><w:pPr>";
   if (starts_page) out_ << "<w:pageBreakBefore/>";
   if (marker) numbering_.WriteReference(out_, *marker);
-  markup_.WriteParagraphProperties(out_, style.ParaStyles[item.ParaNo], marker != nullptr);
+  markup_.WriteParagraphProperties(out_, style.ParaStyles[item.ParaNo], direction,
+                                   marker != nullptr);
   if (mark_style != 0 || hidden) {
     markup_.WriteRunProperties(out_, style.TextStyles[mark_style], {.Hidden = hidden});
   }

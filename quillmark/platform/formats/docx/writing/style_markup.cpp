@@ -36,12 +36,12 @@ TDocXStyleMarkup::TDocXStyleMarkup(const TKXStyle& style)
 
 int TDocXStyleMarkup::Twips(TKXStyleLength length) const { return OffsetInTwips(style_, length); }
 
-const std::string& TDocXStyleMarkup::ParagraphStart(int para_no) {
+const std::string& TDocXStyleMarkup::ParagraphStart(int para_no, TKXParaDirection direction) {
   const TParaInfo& para = style_.ParaStyles[para_no];
-  std::string& start = paragraph_starts_[para_no];
+  std::string& start = paragraph_starts_[para_no][direction];
   if (!start.empty()) return start;
-  const std::string properties =
-      CaptureXml([&](TOutputBuffer& out) { WriteParagraphProperties(out, para, false); });
+  const std::string properties = CaptureXml(
+      [&](TOutputBuffer& out) { WriteParagraphProperties(out, para, direction, false); });
   return start = properties.empty() ? "<w:p>" : "<w:p><w:pPr>" + properties + "</w:pPr>";
 }
 
@@ -76,7 +76,7 @@ void TDocXStyleMarkup::WriteRunProperties(TOutputBuffer& out, const TFontInfo& f
 }
 
 void TDocXStyleMarkup::WriteParagraphProperties(TOutputBuffer& out, const TParaInfo& para,
-                                                bool in_list) const {
+                                                TKXParaDirection direction, bool in_list) const {
   if (!para.Tabs.empty()) {
     out << "<w:tabs>";
     for (const TKXTabStop& tab : para.Tabs) {
@@ -85,6 +85,8 @@ void TDocXStyleMarkup::WriteParagraphProperties(TOutputBuffer& out, const TParaI
     }
     out << "</w:tabs>";
   }
+  if (direction == kxpdRightToLeft) out << "<w:bidi/>";
+  if (direction == kxpdLeftToRight) out << R"(<w:bidi w:val="0"/>)";
   if (para.SpaceBefore > 0 || para.SpaceAfter > 0 || para.LineSpacing != 100) {
     const int line = RoundToInt(para.LineSpacing * kDocXLineUnitsPerPercent);
     out << "<w:spacing w:before=\"" << PositiveTwips(para.SpaceBefore) << "\" w:after=\""
