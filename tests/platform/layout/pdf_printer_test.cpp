@@ -48,12 +48,14 @@ TEST_F(PdfPrinterTest, TextIsRealAndStandsWithinTheMargins) {
   EXPECT_THAT(words, testing::ContainsRegex(R"(xMax="(575\.9|576\.0).*>Привет€<)"));
 }
 
-/// The lines of text that another program reads, without the marks that it puts around those that
-/// run from right to left.
+/// The lines of text that another program reads, from the top of the page down, without the
+/// marks that it puts around those that run from right to left.
 QStringList LinesOf(const std::string& pdf) {
-  QString text = TextOf(pdf, "-nopgbrk");
-  text.remove(QChar(0x202B)).remove(QChar(0x202C));
-  return text.split('\n', Qt::SkipEmptyParts);
+  QString text = TextOf(pdf, "-layout");
+  text.remove(QChar(0x202B)).remove(QChar(0x202C)).remove(u'\f');
+  QStringList lines;
+  for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) lines << line.trimmed();
+  return lines;
 }
 
 TEST_F(PdfPrinterTest, TheTextLayerGivesBackTheTextAsTyped) {
