@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QIODevice>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include "quillmark/platform/graphics/gui_application.h"
 #include "quillmark/platform/layout/page_layout.h"
 #include "quillmark/platform/layout/painting/glyph_texts.h"
+#include "quillmark/platform/layout/pdf_actual_texts.h"
 #include "quillmark/platform/layout/pdf_text_maps.h"
 
 namespace quillmark {
@@ -29,12 +32,30 @@ class TStreamDevice final : public QIODevice {
     if (failure_) std::rethrow_exception(failure_);
   }
 
-  /// Keeps what comes from now on, the fonts after the last page among it, until `WriteTail`.
+  /// Keeps what comes from now on, the page that Qt finishes among it, until `WritePage`, when
+  /// the page has spans to mark.
+  void HoldPage(TPageTexts page) {
+    page_ = std::move(page);
+    is_holding_ = !page_.Spans.empty();
+  }
+
+  void WritePage() {
+    if (!is_holding_) return;
+    is_holding_ = false;
+    const std::vector<TPdfEdit> edits = ActualTextEdits(tail_, page_);
+    shifts_.Add(written_, edits);
+    const std::string page = Edited(tail_, edits);
+    Write(page.data(), static_cast<qint64>(page.size()));
+    written_ += tail_.size();
+    tail_.clear();
+  }
+
+  /// Keeps what comes from now on, the last page and the fonts after it, until `WriteTail`.
   void HoldTail() { is_holding_ = true; }
 
-  void WriteTail(const TGlyphTexts& texts) {
+  void WriteTail(TGlyphTexts& texts) {
     is_holding_ = false;
-    const std::string tail = WithGlyphTexts(tail_, written_, texts);
+    const std::string tail = WithGlyphTexts(tail_, written_, texts, texts.TakePage(), shifts_);
     Write(tail.data(), static_cast<qint64>(tail.size()));
   }
 
@@ -62,8 +83,10 @@ class TStreamDevice final : public QIODevice {
   TStream& stream_;
   std::exception_ptr failure_;
   bool is_holding_ = false;
-  std::size_t written_ = 0;
+  std::size_t written_ = 0;  // Of Qt's file, apart from what is held.
   std::string tail_;
+  TPageTexts page_;
+  TPdfShifts shifts_;
 };
 
 /// Qt takes 32 MB of buffers for each page, and the GNU allocator would hand them back to the
@@ -87,7 +110,12 @@ void PaintPages(const TKXPageLayout& layout, TTextPdfWriter& writer, TStreamDevi
   painter.setRenderHint(QPainter::LosslessImageRendering);
   TCanvas canvas(painter);
   for (int page_no = 0; page_no < layout.PageCount(); ++page_no) {
-    if (page_no > 0 && !writer.newPage()) throw EWriteError("Cannot begin a PDF page");
+    if (page_no > 0) {
+      // Qt finishes the page before.
+      device.HoldPage(writer.Texts.TakePage());
+      if (!writer.newPage()) throw EWriteError("Cannot begin a PDF page");
+      device.WritePage();
+    }
     device.ThrowIfFailed();
     layout.PaintPage(page_no, canvas);
   }

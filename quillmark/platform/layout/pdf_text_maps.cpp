@@ -7,23 +7,10 @@
 #include <vector>
 
 #include "quillmark/platform/layout/painting/glyph_texts.h"
+#include "quillmark/platform/layout/pdf_actual_texts.h"
 
 namespace quillmark {
 namespace {
-
-struct TEdit {
-  std::size_t Start;  // In the tail.
-  std::size_t Length;
-  std::string Text;
-};
-
-std::optional<std::size_t> NumberAt(std::string_view text, std::size_t at) {
-  std::size_t number = 0;
-  if (at >= text.size()) return std::nullopt;
-  const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
-  if (error != std::errc()) return std::nullopt;
-  return number;
-}
 
 /// Each font's name, with the number of the object that holds its map, as Qt writes them.
 std::multimap<std::string, std::size_t> FontMaps(std::string_view tail) {
@@ -46,8 +33,8 @@ std::multimap<std::string, std::size_t> FontMaps(std::string_view tail) {
 }
 
 /// The map of object `object`, in place of Qt's.
-std::optional<TEdit> MapEdit(std::string_view tail, std::size_t object, const std::string& font,
-                             const TGlyphTexts& texts) {
+std::optional<TPdfEdit> MapEdit(std::string_view tail, std::size_t object, const std::string& font,
+                                const TGlyphTexts& texts) {
   const std::string head = "\n" + std::to_string(object) + " 0 obj\n<< /Length ";
   const std::size_t at = tail.find(head);
   if (at == std::string_view::npos) return std::nullopt;
@@ -61,25 +48,13 @@ std::optional<TEdit> MapEdit(std::string_view tail, std::size_t object, const st
   if (tail.substr(body + *length, kEnd.size()) != kEnd) return std::nullopt;
   const std::optional<std::string> map = texts.UnicodeMap(font, tail.substr(body, *length));
   if (!map) return std::nullopt;
-  return TEdit{
+  return TPdfEdit{
       dictionary, body + *length + kEnd.size() - dictionary,
       "<< /Length " + std::to_string(map->size()) + " >>\nstream\n" + *map + std::string(kEnd)};
 }
 
-/// Where a byte of Qt's file lands in ours.
-std::size_t Moved(std::size_t position, std::size_t offset, const std::vector<TEdit>& edits) {
-  if (position < offset) return position;
-  std::ptrdiff_t shift = 0;
-  for (const TEdit& edit : edits) {
-    if (edit.Start >= position - offset) break;
-    shift +=
-        static_cast<std::ptrdiff_t>(edit.Text.size()) - static_cast<std::ptrdiff_t>(edit.Length);
-  }
-  return position + shift;
-}
-
 /// The table lists each object's place as ten digits, a line of 20 bytes to each.
-void MoveTable(std::string& file, std::size_t offset, const std::vector<TEdit>& edits) {
+void MoveTable(std::string& file, const TPdfShifts& shifts) {
   constexpr std::size_t kEntry = 20;
   constexpr std::size_t kDigits = 10;
   const std::size_t table = file.rfind("\nxref\n0 ");
@@ -92,7 +67,7 @@ void MoveTable(std::string& file, std::size_t offset, const std::vector<TEdit>& 
     if (file[entry + kDigits + 7] != 'n') continue;
     const auto position = NumberAt(file, entry);
     if (!position) continue;
-    const std::string moved = std::to_string(Moved(*position, offset, edits));
+    const std::string moved = std::to_string(shifts.Moved(*position));
     if (moved.size() > kDigits) continue;
     file.replace(entry, kDigits, std::string(kDigits - moved.size(), '0') + moved);
   }
@@ -102,31 +77,62 @@ void MoveTable(std::string& file, std::size_t offset, const std::vector<TEdit>& 
       start == std::string::npos ? std::nullopt : NumberAt(file, start + kStart.size());
   if (!position) return;
   const std::size_t digits = std::to_string(*position).size();
-  file.replace(start + kStart.size(), digits, std::to_string(Moved(*position, offset, edits)));
+  file.replace(start + kStart.size(), digits, std::to_string(shifts.Moved(*position)));
 }
 
 }  // namespace
 
-std::string WithGlyphTexts(std::string_view tail, std::size_t offset, const TGlyphTexts& texts) {
+std::optional<std::size_t> NumberAt(std::string_view text, std::size_t at) {
+  std::size_t number = 0;
+  if (at >= text.size()) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
+  if (error != std::errc()) return std::nullopt;
+  return number;
+}
+
+std::string Edited(std::string_view part, const std::vector<TPdfEdit>& edits) {
+  std::string edited;
+  edited.reserve(part.size());
+  std::size_t done = 0;
+  for (const TPdfEdit& edit : edits) {
+    edited += part.substr(done, edit.Start - done);
+    edited += edit.Text;
+    done = edit.Start + edit.Length;
+  }
+  edited += part.substr(done);
+  return edited;
+}
+
+void TPdfShifts::Add(std::size_t offset, const std::vector<TPdfEdit>& edits) {
+  std::ptrdiff_t shift = shifts_.empty() ? 0 : shifts_.back().second;
+  for (const TPdfEdit& edit : edits) {
+    shift +=
+        static_cast<std::ptrdiff_t>(edit.Text.size()) - static_cast<std::ptrdiff_t>(edit.Length);
+    shifts_.emplace_back(offset + edit.Start, shift);
+  }
+}
+
+std::size_t TPdfShifts::Moved(std::size_t position) const {
+  const auto after = std::lower_bound(shifts_.begin(), shifts_.end(), position,
+                                      [](const std::pair<std::size_t, std::ptrdiff_t>& shift,
+                                         std::size_t at) { return shift.first < at; });
+  return after == shifts_.begin() ? position : position + std::prev(after)->second;
+}
+
+std::string WithGlyphTexts(std::string_view tail, std::size_t offset, const TGlyphTexts& texts,
+                           const TPageTexts& last_page, TPdfShifts shifts) {
   const std::multimap<std::string, std::size_t> maps = FontMaps(tail);
-  std::vector<TEdit> edits;
+  std::vector<TPdfEdit> edits = ActualTextEdits(tail, last_page);
   for (const auto& [font, object] : maps) {
     // Two files of one name cannot be told apart.
     if (maps.count(font) > 1) continue;
-    if (std::optional<TEdit> edit = MapEdit(tail, object, font, texts)) edits.push_back(*edit);
+    if (std::optional<TPdfEdit> edit = MapEdit(tail, object, font, texts)) edits.push_back(*edit);
   }
   std::sort(edits.begin(), edits.end(),
-            [](const TEdit& a, const TEdit& b) { return a.Start < b.Start; });
-  std::string file;
-  file.reserve(tail.size());
-  std::size_t done = 0;
-  for (const TEdit& edit : edits) {
-    file += tail.substr(done, edit.Start - done);
-    file += edit.Text;
-    done = edit.Start + edit.Length;
-  }
-  file += tail.substr(done);
-  if (!edits.empty()) MoveTable(file, offset, edits);
+            [](const TPdfEdit& a, const TPdfEdit& b) { return a.Start < b.Start; });
+  std::string file = Edited(tail, edits);
+  shifts.Add(offset, edits);
+  if (!shifts.IsEmpty()) MoveTable(file, shifts);
   return file;
 }
 

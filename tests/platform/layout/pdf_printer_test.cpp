@@ -62,14 +62,17 @@ TEST_F(PdfPrinterTest, TheTextLayerGivesBackTheTextAsTyped) {
   const char16_t* const kTexts[] = {
       u"مرحبا السلام",    // Joined forms, and lam with alef as one glyph.
       u"नमस्ते क्षमा",       // Half forms, and conjuncts as one glyph.
+      u"हिन्दी क्षत्रिय",    // A vowel sign drawn before its consonant.
       u"漢字かな한국어",  // Two fonts.
       u"สวัสดีครับ",         // Marks above and below.
       u"שלום",
       u"\U0001D400\U0001D401 \U0001F600",  // Beyond U+FFFF.
+      u"किताब",
   };
   QStringList typed;
   for (const char16_t* text : kTexts) {
-    document_.AddNL(text);
+    // The last page is written with the fonts, and each other one on its own.
+    document_.AddNL(text).PageBreakBefore = !typed.empty();
     typed << QString::fromStdU16String(text);
   }
   EXPECT_EQ(LinesOf(Pdf()), typed);

@@ -29,11 +29,21 @@ void TGlyphPainter::Add(const TPiece& piece, TPointF origin, TAlphaColor color) 
     const bool right_to_left = piece.IsRightToLeft();
     const TShapedText& shaped = texts_ ? font.Face.ShapeWithTexts(piece.Text, right_to_left)
                                        : font.Face.Shape(piece.Text, right_to_left);
+    auto span = texts_ ? shaped.Spans.begin() : shaped.Spans.end();
+    std::size_t flushes = 0;  // When the span began.
     for (std::size_t i = 0; i < shaped.Glyphs.size(); ++i) {
       const TShapedGlyph& glyph = shaped.Glyphs[i];
       ink.font = glyph.Font;
       AddGlyph(ink, glyph.Index, x + glyph.Offset.X, y + glyph.Offset.Y,
                texts_ ? std::u16string_view(shaped.Texts[i]) : std::u16string_view());
+      if (span == shaped.Spans.end()) continue;
+      if (i == span->First) flushes = flushes_;
+      if (i + 1 == span->First + span->Count) {
+        // A span split between two runs of glyphs is left out.
+        if (flushes == flushes_)
+          spans_.push_back({indexes_.size() - span->Count, span->Count, span->Text});
+        ++span;
+      }
     }
     return;
   }
@@ -46,8 +56,8 @@ void TGlyphPainter::Add(const TPiece& piece, TPointF origin, TAlphaColor color) 
 
 void TGlyphPainter::AddGlyph(const Ink& ink, std::uint32_t index, double x, double y,
                              std::u16string_view text) {
-  if (texts_) texts_->Add(*ink.font, index, text);
   if (ink != ink_ || std::abs(x - first_x_) + std::abs(y - first_y_) > kMostGlyphDistance) Flush();
+  if (texts_) numbers_.push_back(texts_->Add(*ink.font, index, text));
   if (indexes_.empty()) {
     ink_ = ink;
     first_x_ = x;
@@ -69,8 +79,12 @@ void TGlyphPainter::Flush() {
   painter_.translate(first_x_, first_y_);
   painter_.drawGlyphRun({}, run);
   painter_.restore();
+  if (texts_) texts_->Draw(numbers_, spans_);
+  ++flushes_;
   indexes_.clear();
   positions_.clear();
+  numbers_.clear();
+  spans_.clear();
 }
 
 }  // namespace quillmark

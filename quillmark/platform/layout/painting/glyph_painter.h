@@ -46,6 +46,10 @@ class TGlyphPainter {
   double first_y_ = 0;
   std::vector<std::uint32_t> indexes_;
   std::vector<QPointF> positions_;
+  // For a PDF file: the glyphs' numbers in their font's file, and the spans among them.
+  std::vector<std::uint32_t> numbers_;
+  std::vector<TGlyphSpan> spans_;
+  std::size_t flushes_ = 0;  // Of glyphs, that a span must not be split by.
 };
 
 }  // namespace quillmark

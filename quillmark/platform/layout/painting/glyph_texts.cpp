@@ -142,14 +142,15 @@ TGlyphTexts::Font& TGlyphTexts::FontOf(const QRawFont& font) {
   return *(last_ = named);
 }
 
-void TGlyphTexts::Add(const QRawFont& font, std::uint32_t glyph, std::u16string_view text) {
+std::uint32_t TGlyphTexts::Add(const QRawFont& font, std::uint32_t glyph,
+                               std::u16string_view text) {
   Font& record = FontOf(font);
   const auto [found, is_new] =
       record.Numbers.try_emplace(glyph, static_cast<std::uint32_t>(record.Glyphs.size()));
   if (is_new) {
     record.Glyphs.push_back(glyph);
     record.Texts.emplace_back(text);
-    return;
+    return found->second;
   }
   TKXUnicodeString& known = record.Texts[found->second];
   if (known.empty()) {
@@ -158,6 +159,15 @@ void TGlyphTexts::Add(const QRawFont& font, std::uint32_t glyph, std::u16string_
     // The empty box stands for whatever no font has.
     known = std::u16string(1, kReplacement);
   }
+  return found->second;
+}
+
+void TGlyphTexts::Draw(std::span<const std::uint32_t> numbers, std::span<const TGlyphSpan> spans) {
+  for (const TGlyphSpan& span : spans) {
+    const auto glyphs = numbers.subspan(span.First, span.Count);
+    page_.Spans.push_back({page_.Glyphs + span.First, {glyphs.begin(), glyphs.end()}, span.Text});
+  }
+  page_.Glyphs += numbers.size();
 }
 
 std::optional<std::string> TGlyphTexts::UnicodeMap(std::string_view base_font,

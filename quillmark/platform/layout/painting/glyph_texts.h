@@ -3,17 +3,32 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <QPdfWriter>
 #include <QRawFont>
 
+#include "quillmark/platform/layout/text/font_face.h"
 #include "quillmark/platform/runtime/strings.h"
 
 namespace quillmark {
+
+/// Glyphs of a page that give back their text only as a whole.
+struct TActualText {
+  std::size_t First;                   ///< Among the glyphs drawn on the page, in the order drawn.
+  std::vector<std::uint32_t> Numbers;  ///< The glyphs' numbers in their font's file.
+  TKXUnicodeString Text;
+};
+
+struct TPageTexts {
+  std::size_t Glyphs = 0;  ///< Drawn on the page.
+  std::vector<TActualText> Spans;
+};
 
 /// What each glyph painted in a PDF file stands for, so that the file's text layer gives back the
 /// text as it was typed. Qt makes that layer from each font's own character map, which knows
@@ -21,8 +36,13 @@ namespace quillmark {
 class TGlyphTexts {
  public:
   /// In the order of painting. A glyph keeps the first text that it is given, and an empty one
-  /// gives way to any other.
-  void Add(const QRawFont& font, std::uint32_t glyph, std::u16string_view text);
+  /// gives way to any other. Gives the glyph's number in the font's file.
+  std::uint32_t Add(const QRawFont& font, std::uint32_t glyph, std::u16string_view text);
+
+  /// Glyphs drawn on the page in one go, by their numbers, with the spans among them.
+  void Draw(std::span<const std::uint32_t> numbers, std::span<const TGlyphSpan> spans);
+  /// What the page drawn up to now needs; the next page starts afresh.
+  TPageTexts TakePage() { return std::exchange(page_, {}); }
 
   /// The ToUnicode map of the font that Qt names `base_font`, in place of `qt_map`, Qt's own.
   /// Nothing when the glyphs that Qt numbered are not those painted here, in that order.
@@ -43,6 +63,7 @@ class TGlyphTexts {
   std::vector<std::pair<QRawFont, Font*>> engines_;  // Qt may open a file more than once.
   std::unordered_map<std::string, Font*> by_name_;   // Qt's name of a file.
   Font* last_ = nullptr;
+  TPageTexts page_;
 };
 
 /// Notes what it paints. A painter that paints on one finds it with `GlyphTextsOf`.

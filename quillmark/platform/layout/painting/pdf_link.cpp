@@ -44,9 +44,12 @@ void AddPdfLink(QPainter& painter, const TRectF& rect, std::u16string_view targe
   if (line.naturalTextWidth() <= 0 || height <= 0) return;
 
   if (TGlyphTexts* texts = GlyphTextsOf(painter)) {
+    std::vector<std::uint32_t> numbers;
     for (const QGlyphRun& run : line.glyphRuns()) {
-      for (const quint32 glyph : run.glyphIndexes()) texts->Add(run.rawFont(), glyph, u" ");
+      for (const quint32 glyph : run.glyphIndexes())
+        numbers.push_back(texts->Add(run.rawFont(), glyph, u" "));
     }
+    texts->Draw(numbers, {});
   }
   painter.save();
   painter.setPen(Qt::black);

@@ -165,6 +165,7 @@ struct TFontFace::Shaper {
     ForEachGlyph(line.glyphRuns(),
                  [&](const GlyphKey& key) { numbers.emplace(key, numbers.size()); });
     shaped.Texts.assign(shaped.Glyphs.size(), {});
+    shaped.Spans.clear();
     if (numbers.size() != shaped.Glyphs.size()) {
       // Two glyphs cannot be told apart, so the first stands for the word.
       if (!shaped.Texts.empty()) shaped.Texts[0] = word;
@@ -191,6 +192,7 @@ struct TFontFace::Shaper {
       for (const std::size_t glyph : glyphs) cluster_of[glyph] = joined;
     }
     cluster_starts.push_back(word.size());
+    std::vector<TGlyphSpan> clusters;
     for (std::size_t cluster = 0; cluster + 1 < cluster_starts.size(); ++cluster) {
       std::vector<std::size_t> glyphs;
       for (std::size_t glyph = 0; glyph < cluster_of.size(); ++glyph) {
@@ -198,8 +200,33 @@ struct TFontFace::Shaper {
       }
       if (glyphs.empty()) continue;
       const std::size_t start = cluster_starts[cluster];
-      ShareOut(word.substr(start, cluster_starts[cluster + 1] - start), glyphs, right_to_left,
-               shaped);
+      const std::u16string_view text = word.substr(start, cluster_starts[cluster + 1] - start);
+      ShareOut(text, glyphs, right_to_left, shaped);
+      clusters.push_back(
+          {glyphs.front(), glyphs.back() - glyphs.front() + 1, TKXUnicodeString(text)});
+    }
+    AddSpans(std::move(clusters), right_to_left, shaped);
+  }
+
+  /// The clusters whose glyphs, in the order drawn, do not give back their text. Those whose
+  /// glyphs are interleaved with another's are left as they are.
+  static void AddSpans(std::vector<TGlyphSpan> clusters, bool right_to_left, TShapedText& shaped) {
+    std::sort(clusters.begin(), clusters.end(),
+              [](const TGlyphSpan& a, const TGlyphSpan& b) { return a.First < b.First; });
+    for (std::size_t i = 0; i < clusters.size(); ++i) {
+      const TGlyphSpan& cluster = clusters[i];
+      const auto overlaps = [&](std::size_t other) {
+        return other < clusters.size() &&
+               std::max(cluster.First, clusters[other].First) <
+                   std::min(cluster.First + cluster.Count,
+                            clusters[other].First + clusters[other].Count);
+      };
+      if (cluster.Count < 2 || (i > 0 && overlaps(i - 1)) || overlaps(i + 1)) continue;
+      TKXUnicodeString drawn;
+      for (std::size_t k = cluster.First; k < cluster.First + cluster.Count; ++k)
+        drawn += shaped.Texts[k];
+      if (drawn != InReadingOrder(CodePoints(cluster.Text), right_to_left))
+        shaped.Spans.push_back(cluster);
     }
   }
 

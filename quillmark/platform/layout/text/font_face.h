@@ -31,6 +31,14 @@ struct TShapedGlyph {
   TPointF Offset;  ///< From the left end of the baseline.
 };
 
+/// Glyphs that give back their text only as a whole, being drawn in another order than its
+/// characters, such as a vowel sign drawn before its consonant.
+struct TGlyphSpan {
+  std::size_t First;
+  std::size_t Count;
+  TKXUnicodeString Text;
+};
+
 struct TShapedText {
   std::vector<TShapedGlyph> Glyphs;
   float Width = 0;
@@ -39,6 +47,8 @@ struct TShapedText {
   /// Each glyph's share of the word, filled when first asked for: together they are the word. A
   /// glyph that stands for no character of its own has none.
   std::vector<TKXUnicodeString> Texts;
+  /// Filled with `Texts`.
+  std::vector<TGlyphSpan> Spans;
 };
 
 struct TFaceMetrics {
