@@ -26,11 +26,15 @@ void AppendWidth(std::string& codes, std::string_view prefix, const TKXBestWidth
       Word("wWidth", best.IsPercent ? std::min(best.Value, 100) * kWidthUnitsPerPercent : twips);
 }
 
-std::string PaddingCodes(int horizontal, int vertical) {
-  std::string codes = Word("\\trgaph", horizontal);
-  for (const std::string side : {"l", "t", "r", "b"}) {
-    codes += Word("\\trpadd" + side, side == "l" || side == "r" ? horizontal : vertical) +
-             Word("\\trpaddf" + side, kTwipsWidth);
+/// Readers disagree on where a row's own padding puts its cells, but not on a cell's padding, so
+/// the row has none. Word processors have always read `\clpadl` as the top and `\clpadt` as the
+/// left.
+std::string CellPaddingCodes(int horizontal, int vertical) {
+  std::string codes;
+  for (const auto& [side, twips] :
+       {std::pair{"l", vertical}, {"t", horizontal}, {"r", horizontal}, {"b", vertical}}) {
+    codes += Word(std::string("\\clpadf") + side, kTwipsWidth) +
+             Word(std::string("\\clpad") + side, twips);
   }
   return codes;
 }
@@ -49,6 +53,7 @@ TRowDefinitions::TRowDefinitions(const TKXTableItemInfo& table, const TKXStyle& 
       catalog_(catalog),
       behind_(behind),
       padding_(SizeInTwips(style, table.CellHPadding)),
+      cell_padding_(CellPaddingCodes(padding_, SizeInTwips(style, table.CellVPadding))),
       common_border_(catalog.BorderCodes(table.CellBorder)) {
   const TParaInfo& para = style.ParaStyles[table.ParaNo];
   const int indent = OffsetInTwips(style, para.LeftIndent);
@@ -58,9 +63,9 @@ TRowDefinitions::TRowDefinitions(const TKXTableItemInfo& table, const TKXStyle& 
     edges_.push_back(edges_.back() + width);
   }
 
-  // Readers put the text of the first cell at `\trleft`, and its border the gap before it.
-  table_codes_ = "\\trowd" + Word("\\trleft", indent + padding_) +
-                 PaddingCodes(padding_, SizeInTwips(style, table.CellVPadding));
+  // The left edge of the first cell, as the `\cellx` are the right edges.
+  table_codes_ =
+      "\\trowd" + Word("\\trleft", indent) + "\\trpaddfl3\\trpaddl0\\trpaddfr3\\trpaddr0";
   if (para.Alignment == kxaCenter) table_codes_ += "\\trqc";
   if (para.Alignment == kxaRight) table_codes_ += "\\trqr";
   AppendWidth(table_codes_, "\\tr", table.BestWidth, edges_.back() - indent);
@@ -111,6 +116,7 @@ void TRowDefinitions::AppendCell(std::string& codes, const TKXCellRange& range) 
                                                              {kxsdRight, "\\clbrdrr"}};
   const TKXTableCellData& cell = table_.Cell(range.Row, range.Col);
   if (range.RowCount > 1) codes += row_ == range.Row ? "\\clvmgf" : "\\clvmrg";
+  codes += cell_padding_;
   if (cell.Format->VAlign == kxcvMiddle) codes += "\\clvertalc";
   if (cell.Format->VAlign == kxcvBottom) codes += "\\clvertalb";
   for (const auto& [side, name] : kSides) {

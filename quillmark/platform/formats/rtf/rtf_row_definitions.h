@@ -28,6 +28,7 @@ class TRowDefinitions {
   const TCatalog& catalog_;
   TAlphaColor behind_;
   int padding_;
+  std::string cell_padding_;
   std::vector<int> edges_;
   std::string table_codes_;
   std::string common_border_;

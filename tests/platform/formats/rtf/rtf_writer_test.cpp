@@ -44,11 +44,24 @@ TEST_F(RtfWriter, TablesKeepTheirDistanceAndTheirPageBreaks) {
   ExpectRoundTrip();
 }
 
-TEST_F(RtfWriter, AnIndentedTableKeepsItsBorderAtTheIndent) {
+// Readers that take a row's padding for the distance from its first border to its text, and those
+// that take it for the distance from its first edge, meet only where the row has none.
+TEST_F(RtfWriter, AnIndentedTableHasItsEdgesAtTheIndentAndItsPaddingInTheCells) {
   builder_.SetParaNo(document_.Style.ParaStyles.Add({.LeftIndent = 500}));
-  AddTable(1, 2);
-  EXPECT_THAT(ToRtf(document_), HasSubstr("\\trleft590\\trgaph90"));
-  EXPECT_THAT(DescribeRtf(ToRtf(document_)), HasSubstr("left=500"));
+  TKXTableItemInfo& table = AddTable(1, 2);
+  table.CellVPadding = 45;
+  const std::string rtf = ToRtf(document_);
+  EXPECT_THAT(rtf, HasSubstr("\\trleft500\\trpaddfl3\\trpaddl0\\trpaddfr3\\trpaddr0\\tr"));
+  EXPECT_THAT(rtf, Not(HasSubstr("\\trgaph")));
+  // Word processors read `\clpadl` as the top and `\clpadt` as the left.
+  const std::string padding =
+      "\\clpadfl3\\clpadl45\\clpadft3\\clpadt90\\clpadfr3\\clpadr90"
+      "\\clpadfb3\\clpadb45";
+  const auto first = rtf.find(padding);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_LT(rtf.find(padding, first + 1), rtf.find("\\cellx2300\n"));
+  EXPECT_THAT(rtf, HasSubstr("\\cellx1400\n"));
+  EXPECT_THAT(DescribeRtf(rtf), HasSubstr("left=500"));
   ExpectRoundTrip();
 }
 
