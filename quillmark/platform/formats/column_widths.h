@@ -8,11 +8,12 @@
 namespace quillmark {
 
 /// The width of each column in twips, padding included, for the formats that must state them.
-/// `available` is the room for the table, also in twips. Every width is positive, and together they
-/// exceed the room only when the table asks for that or its longest words need it. A table of a
-/// given width keeps it: content widens a column there only at the expense of the others.
+/// `available` is the room for the table, also in twips. The widths are shared out by the rule of
+/// our pages, so they add up to the width at which our pages draw the table: a table of a given
+/// width keeps it where the room allows, and one is wider than the room only when its words need
+/// that (our pages then draw it smaller, which the formats cannot ask for).
 ///
-/// Nothing is measured: automatic columns are estimated from the text of a sample of the rows.
+/// Nothing is measured: what the cells need is estimated from the text of a sample of the rows.
 std::vector<int> EstimateColumnWidths(const TKXTableItemInfo& table, const TKXStyle& style,
                                       int available);
 

@@ -21,7 +21,8 @@ TEST(ColumnWidths, GivenWidthsHoldAndAutomaticColumnsTakeTheRest) {
   table.BestWidth = TKXBestWidth::Percent(100);
   table.Cell(0, 0).Format.Edit().BestWidth = {1'000};
   table.Cell(0, 1).Format.Edit().BestWidth = TKXBestWidth::Percent(50);
-  EXPECT_THAT(Widths(table), ElementsAre(1'000, 4'500, 3'500));
+  // Half of the table's line of one twip lies beyond either end column.
+  EXPECT_THAT(Widths(table), ElementsAre(1'000, 4'500, 3'499));
 }
 
 TEST(ColumnWidths, AGivenWidthGrowsRatherThanBreakAWord) {
@@ -49,7 +50,7 @@ TEST(ColumnWidths, ProseWrapsBeforeADateInTheLastRowDoes) {
   table.Cell(0, 1).SetText(prose);
   const std::vector<int> widths = Widths(table);
   EXPECT_THAT(widths[0], AllOf(Gt(kDateInArial), Lt(kDateInArial * 3 / 2)));
-  EXPECT_EQ(widths[0] + widths[1], kRoom);
+  EXPECT_EQ(widths[0] + widths[1] + table.CellBorder.Width, kRoom);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TRowDefinitions::TRowDefinitions(const TKXTableItemInfo& table, const TKXStyle& 
   const TParaInfo& para = style.ParaStyles[table.ParaNo];
   const int indent = OffsetInTwips(style, para.LeftIndent);
   edges_ = {indent};
-  room -= indent + OffsetInTwips(style, para.RightIndent);
+  room -= indent;
   for (const int width : EstimateColumnWidths(table, style, room)) {
     edges_.push_back(edges_.back() + width);
   }

@@ -10,9 +10,6 @@
 namespace quillmark {
 namespace {
 
-/// In inches. Any amount or date is shorter. A longer word breaks rather than shrink its table.
-constexpr float kOrdinaryWordWidth = 1.25F;
-
 void IncludeParagraph(TLayoutContext& context, const TCustomKXData& data, int first, int end,
                       float margin, TContentWidths& widths) {
   const TParagraphFormat format(context, data.GetItem(first));

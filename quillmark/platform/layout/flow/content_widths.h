@@ -2,6 +2,9 @@
 
 namespace quillmark {
 
+/// In inches. Any amount or date is shorter. A longer word breaks rather than widen its table.
+inline constexpr float kOrdinaryWordWidth = 1.25F;
+
 class TCustomKXData;
 class TLayoutContext;
 

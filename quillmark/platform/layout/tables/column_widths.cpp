@@ -115,6 +115,16 @@ float TColumnWidths::PreferredWidth() const {
                     : std::numeric_limits<float>::infinity();
 }
 
+float TColumnWidths::TableWidth(float given, float share, float room) const {
+  float width = PreferredWidth();
+  if (share > 0) {
+    width = room * share;
+  } else if (given > 0) {
+    width = given;
+  }
+  return std::max(std::min(width, room), Total().Least);
+}
+
 std::vector<float> TColumnWidths::Distribute(float width) const {
   if (columns_.empty()) return {};
   constexpr std::array kGrants = {TGrant::kLeast,       TGrant::kWholeWords, TGrant::kShares,

@@ -83,9 +83,8 @@ void TTableGrid::Format(float room) {
 void TTableGrid::SetColumns(float room) {
   const TKXBestWidth best = table_.BestWidth;
   const float most = room - OuterLines();
-  float width = columns_.PreferredWidth();
-  if (!best.IsAuto()) width = best.IsPercent ? most * ShareOf(best) : context_.Width(best.Value);
-  width = std::max(std::min(width, most), columns_.Total().Least);
+  const float width = best.IsPercent ? columns_.TableWidth(0, ShareOf(best), most)
+                                     : columns_.TableWidth(context_.Width(best.Value), 0, most);
   if (width > most + kWidthTolerance) scale_ = room / (width + OuterLines());
 
   double left = col_lines_.front() / 2;

@@ -7,6 +7,9 @@
 #include "quillmark/platform/formats/docx/docx_reader.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
 #include "quillmark/platform/formats/rtf/rtf_writer.h"
+#include "quillmark/platform/formats/twips.h"
+#include "quillmark/platform/layout/table_formatter.h"
+#include "quillmark/platform/runtime/rounding.h"
 #include "tests/support/rich_document.h"
 
 namespace quillmark {
@@ -93,6 +96,51 @@ TEST(DocXWriter, AFixedTableKeepsItsWidthInDocXAndRtf) {
   EXPECT_THAT(grid, testing::ElementsAre(testing::Lt(1'000),
                                          testing::AllOf(testing::Gt(1'800), testing::Lt(2'200)),
                                          testing::_));
+}
+
+int Sum(const std::vector<int>& numbers) {
+  return std::accumulate(numbers.begin(), numbers.end(), 0);
+}
+
+// Other programs take the width of a table and of its cells from what the file states, so every
+// stated width must be what our pages draw, even where the table could not have what it asked for.
+TEST(DocXWriter, EveryWriterStatesTheWidthsThatOurPagesDraw) {
+  constexpr int kTextWidth = 9'638;
+  constexpr int kTwipsPerPixel = 15;
+  const struct {
+    const char* name;
+    int width;
+    std::u16string text;
+  } kCases[] = {
+      {"a long word widens a narrow table", 600, u"Kegelradgetriebegehäusedichtung"},
+      {"a table wider than the page stays within it", 14'000, u"Seal"},
+      {"a table that fits keeps its width", 6'000, u"Seal"},
+  };
+  for (const auto& test : kCases) {
+    TKanthexKXData document;
+    document.Style = TKXStyle(kxsuTwips);
+    TKXDocumentBuilder builder(document);
+    TKXTableItemInfo& table = rich_document::AddTable(builder, 2, 2, test.width / 2);
+    table.Cell(0, 0).SetText(test.text);
+    ASSERT_EQ(MillimetersToTwips(document.Page.Printable().TextWidth()), kTextWidth);
+
+    const std::vector<float> lefts = TKXTableFormatter(document).Formatting(table).ColLefts;
+    const int drawn = RoundToInt((lefts.back() - lefts.front()) * kTwipsPerPixel);
+    EXPECT_LE(drawn + table.CellBorder.Width, kTextWidth) << test.name;
+    if (test.width < kTextWidth) {
+      EXPECT_GE(drawn, test.width) << test.name;
+    }
+
+    const std::string xml = Part(Packed(document));
+    EXPECT_THAT(NumbersAfter(xml, "<w:tblW w:w=\""), testing::ElementsAre(drawn)) << test.name;
+    EXPECT_EQ(Sum(NumbersAfter(xml, "<w:gridCol w:w=\"")), drawn) << test.name;
+    EXPECT_EQ(Sum(NumbersAfter(xml, "<w:tcW w:w=\"")), 2 * drawn) << test.name;
+    TKXMemoryStream rtf;
+    WriteRtf(document, rtf);
+    const std::vector<int> rights = NumbersAfter(rtf.Bytes(), "\\cellx");
+    EXPECT_EQ(rights.back() - NumbersAfter(rtf.Bytes(), "\\trleft").front(), drawn) << test.name;
+    EXPECT_THAT(NumbersAfter(rtf.Bytes(), "\\trwWidth"), testing::Each(drawn)) << test.name;
+  }
 }
 
 TEST(DocXWriter, LeavesOutWhatIsForbiddenOrHarmful) {

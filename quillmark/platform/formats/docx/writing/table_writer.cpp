@@ -22,6 +22,10 @@ class TTableWriter {
       : table_(table), around_(around), body_(body), out_(body.Out()), markup_(body.Markup()) {}
 
   void Write() {
+    const int room = around_.Width - markup_.Twips(Paragraph().LeftIndent);
+    for (const int width : EstimateColumnWidths(table_, markup_.Style(), room)) {
+      edges_.push_back(edges_.back() + width);
+    }
     out_ << "<w:tbl>";
     WriteProperties();
     WriteGrid();
@@ -41,7 +45,7 @@ class TTableWriter {
   void WriteProperties() {
     const TParaInfo& para = Paragraph();
     out_ << "<w:tblPr>";
-    WriteWidth("tblW", table_.BestWidth);
+    WriteWidth("tblW", table_.BestWidth, edges_.back());
     if (para.Alignment == kxaCenter || para.Alignment == kxaRight) {
       out_ << TXmlValue{"jc", kDocXAlignments[para.Alignment]};
     }
@@ -72,12 +76,9 @@ class TTableWriter {
   }
 
   void WriteGrid() {
-    const int room = around_.Width - markup_.Twips(Paragraph().LeftIndent) -
-                     markup_.Twips(Paragraph().RightIndent);
     out_ << "<w:tblGrid>";
-    for (const int width : EstimateColumnWidths(table_, markup_.Style(), room)) {
-      out_ << "<w:gridCol w:w=\"" << width << "\"/>";
-      edges_.push_back(edges_.back() + width);
+    for (std::size_t col = 1; col < edges_.size(); ++col) {
+      out_ << "<w:gridCol w:w=\"" << edges_[col] - edges_[col - 1] << "\"/>";
     }
     out_ << "</w:tblGrid>";
   }
@@ -127,7 +128,9 @@ class TTableWriter {
       return;
     }
     out_ << "<w:tcPr>";
-    if (!format.BestWidth.IsAuto()) WriteWidth("tcW", format.BestWidth);
+    if (!format.BestWidth.IsAuto()) {
+      WriteWidth("tcW", format.BestWidth, edges_[at.Col + cell.ColSpan()] - edges_[at.Col]);
+    }
     if (cell.ColSpan() > 1) out_ << TXmlValue{"gridSpan", cell.ColSpan()};
     if (cell.RowSpan() > 1) {
       out_ << TXmlValue{"vMerge", table_.GetCells(at.Row, at.Col) ? "restart" : "continue"};
@@ -150,13 +153,15 @@ class TTableWriter {
     if (any) out_ << "</w:tcBorders>";
   }
 
-  void WriteWidth(std::string_view name, TKXBestWidth width) {
+  /// A length is written as `twips`, the width that the columns got, which it may not be when the
+  /// room or the words did not allow it.
+  void WriteWidth(std::string_view name, TKXBestWidth width, int twips) {
     if (width.IsAuto()) {
       WriteLength(name, 0, "auto");
     } else if (width.IsPercent) {
       WriteLength(name, std::min(width.Value, 100) * kDocXWidthUnitsPerPercent, "pct");
     } else {
-      WriteLength(name, markup_.Twips(width.Value));
+      WriteLength(name, twips);
     }
   }
 
