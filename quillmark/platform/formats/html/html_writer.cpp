@@ -1,13 +1,18 @@
 #include "quillmark/platform/formats/html/html_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "quillmark/platform/formats/column_widths.h"
 #include "quillmark/platform/formats/html/cell_classes.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/formats/html/paragraph_markup.h"
+#include "quillmark/platform/formats/twips.h"
 
 namespace quillmark {
 namespace {
+
+constexpr float kTwipsPerPixel = float{kTwipsPerInch} / kStandardPixelsPerInch;
 
 constexpr std::string_view kPrologue = R"(<!DOCTYPE html>
 <html>
@@ -42,13 +47,14 @@ class THtmlWriter {
     WriteStyleClasses(document_, out_);
     tables_ = WriteCellClasses(document_, out_);
     out_ << "</style>\n</head>\n<body>\n";
-    WriteBlocks(document_, kWhite);
+    WriteBlocks(document_, kWhite, MillimetersToTwips(document_.Page.Printable().TextWidth()));
     out_ << "</body>\n</html>\n";
     out_.Flush();
   }
 
  private:
-  void WriteBlocks(const TCustomKXData& data, TAlphaColor back_color) {
+  /// `room` is the width for the blocks, in twips.
+  void WriteBlocks(const TCustomKXData& data, TAlphaColor back_color, int room) {
     const bool is_top_level = &data == &document_;
     bool in_list = false;
     for (int first = 0, end = 0; first < data.GetItemCount(); first = end) {
@@ -59,7 +65,7 @@ class THtmlWriter {
         out_ << (in_list ? "<div role=\"list\">" : "</div>");
       }
       if (const auto* table = item.As<TKXTableItemInfo>()) {
-        WriteTable(*table, is_top_level && item.PageBreakBefore, back_color);
+        WriteTable(*table, is_top_level && item.PageBreakBefore, back_color, room);
       } else {
         paragraphs_.Write(data, first, end, back_color);
       }
@@ -68,7 +74,8 @@ class THtmlWriter {
     if (in_list) out_ << "</div>";
   }
 
-  void WriteTable(const TKXTableItemInfo& table, bool on_new_page, TAlphaColor back_color) {
+  void WriteTable(const TKXTableItemInfo& table, bool on_new_page, TAlphaColor back_color,
+                  int room) {
     out_ << (on_new_page ? "<div class=\"page\"" : "<div");
     WriteAttribute(out_, "id", table.Strings->Bookmark);
     if (table.AllCells().IsEmpty()) {
@@ -82,16 +89,32 @@ class THtmlWriter {
          << (table.Hidden ? "\" hidden>" : "\">");
 
     const TTableClasses& classes = tables_.at(&table);
+    std::vector<float> lefts = classes.ColLefts;
+    const std::vector<int> edges = ColumnEdges(table, room - style_.GetAsTwips(para.LeftIndent));
+    // A table of a given width has the widths of our pages, which keep its long words from
+    // widening it more than they must, and keep it within the page.
+    if (lefts.empty() && !table.BestWidth.IsAuto() && !table.BestWidth.IsPercent) {
+      for (const int edge : edges) lefts.push_back(static_cast<float>(edge) / kTwipsPerPixel);
+    }
     out_ << "<table style=\"";
     if (para.Alignment == kxaCenter) out_ << "margin:0 auto;";
     if (para.Alignment == kxaRight) out_ << "margin-left:auto;";
-    if (classes.ColLefts.empty()) {
+    if (lefts.empty()) {
       out_ << "width:" << CssWidth(style_, table.BestWidth) << "\">\n";
     } else {
-      WriteFixedColumns(classes.ColLefts);
+      WriteFixedColumns(lefts);
     }
-    WriteRows(table, classes, back_color);
+    WriteRows(table, classes, back_color, edges);
     out_ << "</table></div>";
+  }
+
+  /// In twips, from 0.
+  std::vector<int> ColumnEdges(const TKXTableItemInfo& table, int room) const {
+    std::vector<int> edges = {0};
+    for (const int width : EstimateColumnWidths(table, style_, room)) {
+      edges.push_back(edges.back() + width);
+    }
+    return edges;
   }
 
   // Browsers cut widths down to whole pixels, which would wrap a text that just fits.
@@ -107,7 +130,8 @@ class THtmlWriter {
   }
 
   void WriteRows(const TKXTableItemInfo& table, const TTableClasses& classes,
-                 TAlphaColor back_color) {
+                 TAlphaColor back_color, const std::vector<int>& edges) {
+    const int padding = 2 * style_.GetAsTwips(std::max(table.CellHPadding, 0));
     const std::vector<float>& tops = classes.RowTops;
     auto next_classes = classes.Cells.begin();
     for (int row = 0; row < table.GetRowCount(); ++row) {
@@ -118,14 +142,16 @@ class THtmlWriter {
       }
       for (int col = 0; col < table.GetColCount(); ++col) {
         if (const auto* cell = table.GetCells(row, col)) {
-          WriteCell(*cell, *next_classes++, back_color);
+          const int room = edges[col + cell->ColSpan()] - edges[col] - padding;
+          WriteCell(*cell, *next_classes++, back_color, room);
         }
       }
       out_ << "</tr>\n";
     }
   }
 
-  void WriteCell(const TKXTableCellData& cell, TCellClasses classes, TAlphaColor back_color) {
+  void WriteCell(const TKXTableCellData& cell, TCellClasses classes, TAlphaColor back_color,
+                 int room) {
     out_ << "<td class=\"c" << classes.Box;
     if (classes.Background != TCellClasses::kNone) out_ << " b" << classes.Background;
     if (cell.RowSpan() > 1) out_ << "\" rowspan=\"" << cell.RowSpan();
@@ -140,7 +166,7 @@ class THtmlWriter {
     }
     out_ << "\">";
     if (cell.GetItemCount() == 0) out_ << "<br>";
-    WriteBlocks(cell, back_color);
+    WriteBlocks(cell, back_color, room);
     out_ << "</td>";
   }
 

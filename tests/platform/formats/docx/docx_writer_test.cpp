@@ -6,6 +6,7 @@
 
 #include "quillmark/platform/formats/docx/docx_reader.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
+#include "quillmark/platform/formats/html/html_writer.h"
 #include "quillmark/platform/formats/rtf/rtf_writer.h"
 #include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/layout/table_formatter.h"
@@ -140,6 +141,12 @@ TEST(DocXWriter, EveryWriterStatesTheWidthsThatOurPagesDraw) {
     const std::vector<int> rights = NumbersAfter(rtf.Bytes(), "\\cellx");
     EXPECT_EQ(rights.back() - NumbersAfter(rtf.Bytes(), "\\trleft").front(), drawn) << test.name;
     EXPECT_THAT(NumbersAfter(rtf.Bytes(), "\\trwWidth"), testing::Each(drawn)) << test.name;
+    // Browsers cut widths down to whole pixels, so each column has the next whole one.
+    TKXMemoryStream html;
+    WriteHtml(document, html);
+    const std::vector<int> pixels = NumbersAfter(html.Bytes(), "<col style=\"width:");
+    EXPECT_THAT(pixels, testing::SizeIs(2)) << test.name;
+    EXPECT_NEAR(Sum(pixels) * kTwipsPerPixel, drawn, 2 * kTwipsPerPixel) << test.name;
   }
 }
 
