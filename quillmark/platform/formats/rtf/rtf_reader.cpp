@@ -32,8 +32,8 @@ char16_t CharacterOf(std::string_view word) {
   return found == kCharacters.end() ? u'\0' : found->second;
 }
 
-/// The kinds of skipped groups that are noted as left out; a kind that is no note is noted only
-/// when its group has text.
+/// What a skipped group is, when it is noted as left out: a note or a comment always, anything else
+/// only when it has text.
 std::optional<TKXOmissionKind> OmissionOf(std::string_view word) {
   static const std::unordered_map<std::string_view, TKXOmissionKind> kKinds = {
       {"header", kxokPageHeaders},  {"headerl", kxokPageHeaders}, {"headerr", kxokPageHeaders},
