@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <span>
 #include <stdexcept>
 
@@ -23,16 +25,23 @@ struct TOptions {
   std::optional<std::string> Query;
 };
 
+/// Nothing, after saying why, when the arguments are not those of the usage line.
 std::optional<TOptions> ParseOptions(std::span<char*> arguments) {
   TOptions options;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool has_value = i + 1 < arguments.size();
-    if (argument == "--database" && has_value) {
+    const bool takes_value = argument == "--database" || argument == "--query";
+    if (takes_value && !has_value) {
+      std::fprintf(stderr, "quillmark-sample: %s needs a value\n", arguments[i]);
+      return std::nullopt;
+    }
+    if (argument == "--database") {
       options.Database = arguments[++i];
-    } else if (argument == "--query" && has_value) {
+    } else if (argument == "--query") {
       options.Query = arguments[++i];
     } else if (argument.starts_with("--")) {
+      std::fprintf(stderr, "quillmark-sample: unknown option %s\n", arguments[i]);
       return std::nullopt;
     } else {
       options.Files.emplace_back(argument);
@@ -62,6 +71,52 @@ void CheckTemplateName(const std::filesystem::path& path) {
                              ": a template ends in .qm, .txt, .html, .md, .rtf or .docx");
   }
 }
+
+/// Throws for a name whose extension names no format that a report can be written in, and for the
+/// template itself, by whatever path or link.
+void CheckOutputName(const std::filesystem::path& path,
+                     const std::filesystem::path& template_path) {
+  const std::optional<TKXDocFormat> format = FormatOfFileName(path);
+  if (!format || *format == kxdfMarkdown) {
+    throw std::runtime_error(path.string() +
+                             ": a report ends in .qm, .txt, .html, .rtf, .docx or .pdf");
+  }
+  std::error_code error;
+  if (std::filesystem::equivalent(path, template_path, error)) {
+    throw std::runtime_error(path.string() + ": is the template, which the report would replace");
+  }
+}
+
+/// Throws for a folder, which SQLite would call a disk error.
+void CheckDatabaseName(const std::filesystem::path& path) {
+  if (std::filesystem::is_directory(path)) {
+    throw std::runtime_error(path.string() + ": is a folder, not a database");
+  }
+}
+
+/// The messages of a run, each said once, with how often it came: a field that repeats for every
+/// record has the same problem in each.
+class TMessages {
+ public:
+  void Add(TKXUnicodeString message) {
+    const auto [found, is_new] = counts_.try_emplace(std::move(message), 0);
+    if (is_new) order_.push_back(&found->first);
+    ++found->second;
+  }
+
+  void Show() const {
+    for (const TKXUnicodeString* message : order_) {
+      const int count = counts_.at(*message);
+      std::fprintf(stderr, "%s", ToUtf8(*message).c_str());
+      if (count > 1) std::fprintf(stderr, " (%d times)", count);
+      std::fputc('\n', stderr);
+    }
+  }
+
+ private:
+  std::map<TKXUnicodeString, int> counts_;
+  std::vector<const TKXUnicodeString*> order_;
+};
 
 /// What a run's problems suggest beyond their own messages, each said once at the end.
 struct THints {
@@ -102,6 +157,8 @@ void ShowProgress(TKXReportProgressStep step, int percent) {
 
 TExitStatus MakeReport(const TOptions& options) {
   CheckTemplateName(options.Files[0]);
+  CheckOutputName(options.Files[1], options.Files[0]);
+  if (options.Database) CheckDatabaseName(*options.Database);
   TCustomKanthex document;
   document.LoadFromFile(options.Files[0]);
   if (options.Query) KXReportSetRootDataQuery(document, FromUtf8(*options.Query));
@@ -113,6 +170,8 @@ TExitStatus MakeReport(const TOptions& options) {
 
   TExitStatus status = kClean;
   THints hints;
+  TMessages messages;
+  std::set<TKXOmissionKind> reported;  // Of the document's omissions.
   TKXReportGenerator generator;
   generator.DataProvider = database.get();
   generator.OnError = [&](auto&, auto code, auto text, const TObject* object, bool& /*proceed*/) {
@@ -121,7 +180,10 @@ TExitStatus MakeReport(const TOptions& options) {
       message += u" (" + reason + u")";
       database->Connection.ClearLastError();
     }
-    std::fprintf(stderr, "%s\n", ToUtf8(message).c_str());
+    if (const auto* omission = dynamic_cast<const TKXOmission*>(object)) {
+      reported.insert(omission->Kind);
+    }
+    messages.Add(std::move(message));
     hints.Note(code, text, object);
     status = kWrittenWithProblems;
   };
@@ -132,16 +194,24 @@ TExitStatus MakeReport(const TOptions& options) {
     };
   }
   const bool finished = generator.Execute(document);
+  messages.Show();
   hints.Show(!KXReportGetRootDataQuery(document).empty());
   if (!finished) return kNothingWritten;
 
   document.SaveToFile(options.Files[1]);
+  // What writing left out, such as characters that no font has.
+  for (const TKXOmission& omission : document.KXData().Omissions().Entries()) {
+    if (reported.contains(omission.Kind)) continue;
+    std::fprintf(stderr, "%s\n", ToUtf8(omission.Message()).c_str());
+    status = kWrittenWithProblems;
+  }
   return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  KXSetWarnsOfMissingCharacters(false);  // This program says so itself.
   const std::optional<TOptions> options = ParseOptions({argv, argv + argc});
   if (!options) {
     std::fputs("usage: quillmark-sample TEMPLATE OUTPUT [--database FILE] [--query SQL]\n", stderr);

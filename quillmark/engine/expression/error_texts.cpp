@@ -1,6 +1,7 @@
 #include "quillmark/engine/expression/error_texts.h"
 
 #include "quillmark/engine/expression/calculator.h"
+#include "quillmark/platform/document/omissions.h"
 #include "quillmark/platform/runtime/format_text.h"
 
 namespace quillmark {
@@ -140,6 +141,8 @@ TKXReportErrorString KXReportGetErrorString(
   const auto& parser_errors = parser_error_strings ? *parser_error_strings : KXReportParserErrorStr;
   const auto& eval_errors = eval_error_strings ? *eval_error_strings : KXReportExprEvalErrorStr;
 
+  // Its sentence is the related text, and has no category.
+  if (dynamic_cast<const TKXOmission*>(related_object)) return {{}, u"%s"};
   TKXUnicodeString text = errors.at(error_code);
   if (const auto* calculator = dynamic_cast<const TKXExpressionCalculator*>(related_object)) {
     const auto locate = [&](const TKXUnicodeString& problem) {

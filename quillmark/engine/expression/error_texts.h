@@ -65,7 +65,9 @@ struct TKXReportErrorString {
 };
 
 /// Describes what `OnError` received. For the two expression errors the related object is the
-/// calculator, which tells what went wrong and where. A null array stands for the process's.
+/// calculator, which tells what went wrong and where. For a part of the template that the report
+/// leaves out it is a `TKXOmission`, and the message is the related text alone. A null array stands
+/// for the process's.
 TKXReportErrorString KXReportGetErrorString(
     TKXReportGeneratorError error_code, const TObject* related_object = nullptr,
     const TKXReportGeneratorErrorTypeStr* error_type_strings = nullptr,

@@ -145,10 +145,20 @@ class TRootQueryPass {
   bool stopped_ = false;
 };
 
+/// What the template's file had and the report lacks, one report for each kind, before anything
+/// else: a handler may stop the run at once.
+bool ReportOmissions(TKXRunContext& run, const TKanthexKXData& document) {
+  for (const TKXOmission& omission : document.Omissions().Entries()) {
+    if (!run.ShowError(kxrgeFieldUnsupportedType, &omission, omission.Message())) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ProcessDocument(TKXRunContext& run, TCustomKXData& data) {
   const TKanthexKXData* root = data.GetAbsoluteRootData();
+  if (root == &data && !ReportOmissions(run, *root)) return false;
   const auto* settings = root ? root->DocObjects.Find<TKXReportDocObject>() : nullptr;
   if (settings && data.IsTopLevel() && !settings->DataQuery.empty()) {
     return TRootQueryPass(run, data, *settings).Execute();

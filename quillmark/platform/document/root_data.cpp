@@ -39,6 +39,7 @@ void TKanthexKXData::TakeContent(TKanthexKXData&& source) {
   DocObjects.Assign(source.DocObjects);
   Style = source.Style;
   Page = source.Page;
+  omissions_ = source.omissions_;
   SwapItems(source);
   source.Clear();
 }

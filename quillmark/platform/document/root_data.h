@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/document/doc_object.h"
 #include "quillmark/platform/document/document_data.h"
+#include "quillmark/platform/document/omissions.h"
 #include "quillmark/platform/document/page_setup.h"
 #include "quillmark/platform/document/styles/style_sheet.h"
 
@@ -34,13 +35,18 @@ class TKanthexKXData : public TCustomKXData {
   /// the others.
   void DeleteUnusedStyles();
 
-  /// Replaces items, styles, page setup and document objects by another document's.
+  /// Replaces items, styles, page setup, document objects and omissions by another document's.
   void TakeContent(TKanthexKXData&& source);
+
+  /// What the file that it was read from had and it lacks, and what writing it left out. Writing
+  /// changes no content, so a writer adds to it through a const document.
+  TKXOmissions& Omissions() const { return omissions_; }
 
  private:
   friend class TCustomKanthex;
 
   TCustomKanthex* control_ = nullptr;
+  mutable TKXOmissions omissions_;
 };
 
 }  // namespace quillmark

@@ -21,6 +21,11 @@ TFileKind FileKindOf(const TKXGraphicFM& picture) {
   return kKinds[picture.Type()];
 }
 
+/// A few bytes of GIF can claim a vast, blank screen. Metafiles are never decoded.
+bool HasTooManyPixelsPerByte(std::string_view bytes, TKXGraphicType type, std::int64_t pixels) {
+  return type != kxgtMetafile && pixels > kMaxPixelsPerByte * std::ssize(bytes);
+}
+
 }  // namespace
 
 std::optional<TKXGraphicFM> TKXGraphicFM::Load(std::string bytes) {
@@ -28,10 +33,7 @@ std::optional<TKXGraphicFM> TKXGraphicFM::Load(std::string bytes) {
   if (!type) return std::nullopt;
   const auto [width, height] = ReadPictureSize(bytes, *type);
   if (!IsAllowedPictureSize(width, height)) return std::nullopt;
-  // A few bytes of GIF can claim a vast, blank screen. Metafiles are never decoded.
-  if (*type != kxgtMetafile && width * height > kMaxPixelsPerByte * std::ssize(bytes)) {
-    return std::nullopt;
-  }
+  if (HasTooManyPixelsPerByte(bytes, *type, width * height)) return std::nullopt;
 
   TKXGraphicFM picture;
   picture.bytes_ = std::make_shared<const std::string>(std::move(bytes));
@@ -53,6 +55,15 @@ std::optional<TKXGraphicFM> TKXGraphicFM::ToPng() const {
 
 bool IsAllowedPictureSize(std::int64_t width, std::int64_t height) {
   return width > 0 && height > 0 && width <= kMaxPicturePixels / height;
+}
+
+bool IsTooLargePicture(std::string_view bytes) {
+  const std::optional<TKXGraphicType> type = GetGraphicType(bytes);
+  if (!type) return false;
+  const auto [width, height] = ReadPictureSize(bytes, *type);
+  if (width <= 0 || height <= 0) return false;
+  return !IsAllowedPictureSize(width, height) ||
+         HasTooManyPixelsPerByte(bytes, *type, width * height);
 }
 
 }  // namespace quillmark

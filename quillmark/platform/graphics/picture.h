@@ -26,6 +26,9 @@ std::optional<TKXGraphicType> GetGraphicType(std::string_view bytes);
 /// Whether a size is positive and within `kMaxPicturePixels`.
 bool IsAllowedPictureSize(std::int64_t width, std::int64_t height);
 
+/// Whether the bytes are a picture that `TKXGraphicFM::Load` refuses for its size alone.
+bool IsTooLargePicture(std::string_view bytes);
+
 /// A picture as its file holds it. It never changes and is decoded only to be drawn; copies share
 /// the bytes. A default one is empty, 0 by 0.
 class TKXGraphicFM final : public TObject {

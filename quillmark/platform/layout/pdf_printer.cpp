@@ -1,5 +1,6 @@
 #include "quillmark/platform/layout/pdf_printer.h"
 
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <utility>
@@ -124,6 +125,12 @@ void PaintPages(const TKXPageLayout& layout, TTextPdfWriter& writer, TStreamDevi
   device.WriteTail(writer.Texts);
 }
 
+void NoteMissingCharacters(const TGlyphTexts& texts, TKXOmissions& omissions) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(texts.FirstMissing()));
+  omissions.Set(kxokMissingCharacters, texts.MissingCount(), FromUtf8(name));
+}
+
 }  // namespace
 
 void PrintToPdf(const TKanthexKXData& document, TStream& stream) {
@@ -136,6 +143,7 @@ void PrintToPdf(const TKanthexKXData& document, TStream& stream) {
   SetUpPages(writer, document.Page.Printable());
   PaintPages(layout, writer, device);
   device.ThrowIfFailed();
+  NoteMissingCharacters(writer.Texts, document.Omissions());
 }
 
 }  // namespace quillmark

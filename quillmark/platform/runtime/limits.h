@@ -29,6 +29,10 @@ inline constexpr double kMinTextAreaSize = 10;
 /// Links that lead to links, in the name of a file that is written.
 inline constexpr int kMaxSymbolicLinks = 40;
 
+/// Names kept for each kind of part that a document leaves out, and the characters of each.
+inline constexpr int kMaxOmissionNames = 8;
+inline constexpr std::size_t kMaxOmissionNameLength = 200;
+
 // Foreign formats
 
 /// Table positions of one document that have no cell of their own in the file: those that spans

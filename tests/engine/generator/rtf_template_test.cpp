@@ -28,5 +28,23 @@ TEST_F(RtfTemplate, OneThatLibreOfficeSavedIsFilled) {
   }
 }
 
+TEST_F(RtfTemplate, ReportsOnceForEachKindOfPartThatTheReportLeavesOut) {
+  Document.LoadFromBytes(R"({\rtf1{\header Tea Traders\par}Dear \{name\}{\super\chftn})"
+                         R"({\footnote One}.{\footnote Two}{\*\atnid A}{\*\annotation Hm}})",
+                         kxdfRTF);
+  KXReportSetRootDataQuery(Document, u"customer");
+  Queries[u"customer"] = {.Columns = {{u"name"}}, .Rows = {{u"Ann"}, {u"Bo"}}};
+
+  EXPECT_TRUE(Generate());
+  EXPECT_EQ(
+      Errors,
+      (TReportedErrors{
+          {kxrgeFieldUnsupportedType, u"The template's page header is left out of the report"},
+          {kxrgeFieldUnsupportedType,
+           u"The template's 2 footnotes are left out of the report, with their marks"},
+          {kxrgeFieldUnsupportedType, u"The template's comment is left out of the report"}}));
+  EXPECT_EQ(Text(), "Dear Ann.\nDear Bo.");
+}
+
 }  // namespace
 }  // namespace quillmark

@@ -98,6 +98,27 @@ TEST_F(PdfPrinterTest, ACharacterThatNoFontHasIsAnEmptyBoxThatKeepsItsPlace) {
   qInstallMessageHandler(usual);
   EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("U+E000")));
   EXPECT_EQ(LinesOf(pdf), QStringList({QString::fromStdU16String(u"a\uE000b क"), QChar(kMissing)}));
+  // Each output counts anew.
+  EXPECT_EQ(ToUtf8(document_.Omissions().Find(kxokMissingCharacters).value().Message()),
+            "No installed font has 2 of the report's characters (the first is U+E000): they are "
+            "drawn as empty boxes");
+  document_.Clear();
+  Pdf();
+  EXPECT_FALSE(document_.Omissions().Find(kxokMissingCharacters));
+}
+
+TEST_F(PdfPrinterTest, AHostThatShowsTheOmissionsItselfGetsNoWarningOfAMissingCharacter) {
+  static int warnings = 0;
+  const QtMessageHandler usual = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString&) { ++warnings; });
+  KXSetWarnsOfMissingCharacters(false);
+  document_.AddNL(u"\U0010FFFD");
+  Pdf();
+  KXSetWarnsOfMissingCharacters(true);
+  qInstallMessageHandler(usual);
+  EXPECT_EQ(warnings, 0);
+  EXPECT_EQ(document_.Omissions().Find(kxokMissingCharacters).value().Names,
+            std::vector<TKXUnicodeString>{u"U+10FFFD"});
 }
 
 TEST_F(PdfPrinterTest, NoWordOfATableIsLostOrRepeated) {

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/formats/docx/reading/body_reader.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
+#include "quillmark/platform/formats/omitted_parts.h"
 #include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/limits.h"
 
@@ -33,6 +34,32 @@ TKXPageSetup ReadPageSetup(TXmlElement body) {
   return page.Printable();
 }
 
+/// Whether a part shows text, in its paragraphs or in their text boxes. It is walked without
+/// recursion, however deep it nests.
+bool HasText(TXmlElement root) {
+  std::vector<TXmlElement> pending = {root};
+  while (!pending.empty()) {
+    const TXmlElement element = pending.back();
+    pending.pop_back();
+    if (element.Is("t") && HasVisibleText(FromUtf8(element.Text()))) return true;
+    for (const TXmlElement child : element) pending.push_back(child);
+  }
+  return false;
+}
+
+/// The model has no page furniture: the headers and footers that have text are noted as left out.
+/// One that is damaged is left out too, though the rest of the file is read.
+void NotePageFurniture(TDocXPackage& package, TKXOmissions& omissions) {
+  for (const auto& [type, kind] :
+       {std::pair("header", kxokPageHeaders), std::pair("footer", kxokPageFooters)}) {
+    try {
+      for (const TXmlElement part : package.PartsOfType(type)) omissions.Add(kind, HasText(part));
+    } catch (const EReadError&) {
+      omissions.Add(kind);
+    }
+  }
+}
+
 }  // namespace
 
 void ReadDocX(std::string_view bytes, TKanthexKXData& document) {
@@ -57,6 +84,7 @@ void ReadDocXParts(const TDocXPartSource& source, TKanthexKXData& document) {
   TDocXReadContext context = {document, package, styles, numbering};
   ReadDocXBlocks(body, {}, document, context);
   context.Fields.CheckFinished();
+  NotePageFurniture(package, document.Omissions());
 }
 
 }  // namespace quillmark

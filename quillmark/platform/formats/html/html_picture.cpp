@@ -3,20 +3,36 @@
 #include <algorithm>
 
 #include "quillmark/platform/formats/html/css_values.h"
+#include "quillmark/platform/formats/omitted_parts.h"
 #include "quillmark/platform/runtime/encoding.h"
 #include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark {
 namespace {
 
-std::optional<TKXGraphicFM> PictureAt(std::string_view address) {
+/// What a picture that is left out goes by: its address when that names a file, or else its
+/// description.
+TKXUnicodeString NameOf(const TStyledElement& image, bool is_in_file) {
+  if (!is_in_file) return FromUtf8(image.Node.Attribute("src"));
+  const std::string_view alt = image.Node.Attribute("alt");
+  return FromUtf8(alt.empty() ? image.Node.Attribute("title") : alt);
+}
+
+std::optional<TKXGraphicFM> PictureOf(const TStyledElement& image, TKXOmissions& omissions) {
   constexpr std::string_view kScheme = "data:";
   constexpr std::string_view kEncoding = ";base64,";
-  if (!SameAsciiText(address.substr(0, kScheme.size()), kScheme)) return std::nullopt;
+  const std::string_view address = image.Node.Attribute("src");
+  if (address.empty()) return std::nullopt;
+  if (!SameAsciiText(address.substr(0, kScheme.size()), kScheme)) {
+    omissions.Add(kxokLinkedPictures, 1, NameOf(image, false));
+    return std::nullopt;
+  }
   const std::size_t start = address.find(',') + 1;
-  if (!AsciiLowerCase(address.substr(0, start)).ends_with(kEncoding)) return std::nullopt;
-  std::optional<std::string> bytes = DecodeBase64(address.substr(start));
-  return bytes ? TKXGraphicFM::Load(std::move(*bytes)) : std::nullopt;
+  std::optional<std::string> bytes;
+  if (AsciiLowerCase(address.substr(0, start)).ends_with(kEncoding)) {
+    bytes = DecodeBase64(address.substr(start));
+  }
+  return LoadOrNotePicture(std::move(bytes).value_or(""), omissions, NameOf(image, true));
 }
 
 TKXVAlign PlaceOf(const TStyledElement& image) {
@@ -33,8 +49,9 @@ TKXVAlign PlaceOf(const TStyledElement& image) {
 
 }  // namespace
 
-std::unique_ptr<TKXGraphicItemInfo> ReadHtmlPicture(const TStyledElement& image) {
-  std::optional<TKXGraphicFM> picture = PictureAt(image.Node.Attribute("src"));
+std::unique_ptr<TKXGraphicItemInfo> ReadHtmlPicture(const TStyledElement& image,
+                                                    TKXOmissions& omissions) {
+  std::optional<TKXGraphicFM> picture = PictureOf(image, omissions);
   if (!picture) return nullptr;
   auto item = std::make_unique<TKXGraphicItemInfo>(std::move(*picture));
   item->Alt = FromUtf8(image.Node.Attribute("alt"));

@@ -113,8 +113,8 @@ class THtmlReader {
     }
   }
 
-  static void ReadImage(const TStyledElement& element, THtmlFlow& flow) {
-    if (auto picture = ReadHtmlPicture(element)) {
+  void ReadImage(const TStyledElement& element, THtmlFlow& flow) {
+    if (auto picture = ReadHtmlPicture(element, document_.Omissions())) {
       flow.AddPicture(std::move(picture), element.Style);
     } else {
       flow.AddText(element.Node.Attribute("alt"), element.Style);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/formats/omitted_parts.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_header.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
@@ -141,7 +142,7 @@ std::string FileHeader(const TPictureData& data) {
 
 }  // namespace
 
-TPicturePtr ReadPicture(TTokenizer& tokens, int code_page) {
+TPicturePtr ReadPicture(TTokenizer& tokens, int code_page, TKXOmissions& omissions) {
   using Data = TPictureData;
   static const TWordTable<Data> kWords = {
       {"dibitmap", [](Data& d, int) { d.Packing = TPacking::kBitmap; }},
@@ -175,7 +176,8 @@ TPicturePtr ReadPicture(TTokenizer& tokens, int code_page) {
     }
   });
 
-  const std::optional<TKXGraphicFM> image = TKXGraphicFM::Load(FileHeader(data) + data.Bytes);
+  const std::optional<TKXGraphicFM> image =
+      LoadOrNotePicture(FileHeader(data) + data.Bytes, omissions, description);
   if (!image) return nullptr;
   auto picture = std::make_unique<TKXGraphicItemInfo>(*image);
   picture->ImageWidth = data.Width.Shown(image->Width());
@@ -188,7 +190,7 @@ TPicturePtr ReadPicture(TTokenizer& tokens, int code_page) {
   return picture;
 }
 
-bool TShape::Apply(const TToken& word, TTokenizer& tokens, int code_page) {
+bool TShape::Apply(const TToken& word, TTokenizer& tokens, int code_page, TKXOmissions& omissions) {
   static const TWordTable<TShape> kWords = {
       {"shpleft", [](TShape& s, int n) { s.left_ = SafeTwips(n); }},
       {"shptop", [](TShape& s, int n) { s.top_ = SafeTwips(n); }},
@@ -196,16 +198,18 @@ bool TShape::Apply(const TToken& word, TTokenizer& tokens, int code_page) {
       {"shpbottom", [](TShape& s, int n) { s.bottom_ = SafeTwips(n); }},
   };
   if (!word.Is("sp")) return kWords.Apply(word, *this);
-  ReadProperty(tokens, code_page);
+  ReadProperty(tokens, code_page, omissions);
   return true;
 }
 
-void TShape::ReadProperty(TTokenizer& tokens, int code_page) {
+void TShape::ReadProperty(TTokenizer& tokens, int code_page, TKXOmissions& omissions) {
   TKXUnicodeString name;
   tokens.ReadGroup([&](const TToken& token) {
     if (token.Is("sn")) name = tokens.ReadText(code_page);
     if (token.Is("sv") && name == kDescriptionProperty) description_ = tokens.ReadText(code_page);
-    if (token.Is("pict") && name == kPictureProperty) picture_ = ReadPicture(tokens, code_page);
+    if (token.Is("pict") && name == kPictureProperty) {
+      picture_ = ReadPicture(tokens, code_page, omissions);
+    }
   });
 }
 

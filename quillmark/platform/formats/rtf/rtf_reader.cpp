@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "quillmark/platform/formats/omitted_parts.h"
 #include "quillmark/platform/formats/rtf/rtf_body.h"
 #include "quillmark/platform/runtime/limits.h"
 
@@ -31,8 +32,44 @@ char16_t CharacterOf(std::string_view word) {
   return found == kCharacters.end() ? u'\0' : found->second;
 }
 
+/// What a skipped group is, when it is noted as left out: a note or a comment always, anything else
+/// only when it has text.
+std::optional<TKXOmissionKind> OmissionOf(std::string_view word) {
+  static const std::unordered_map<std::string_view, TKXOmissionKind> kKinds = {
+      {"header", kxokPageHeaders},  {"headerl", kxokPageHeaders}, {"headerr", kxokPageHeaders},
+      {"headerf", kxokPageHeaders}, {"footer", kxokPageFooters},  {"footerl", kxokPageFooters},
+      {"footerr", kxokPageFooters}, {"footerf", kxokPageFooters}, {"footnote", kxokFootnotes},
+      {"annotation", kxokComments}, {"do", kxokDrawingTexts}};
+  const auto found = kKinds.find(word);
+  if (found == kKinds.end()) return std::nullopt;
+  return found->second;
+}
+
+/// What the rest of a skipped group held.
+struct TSkippedContent {
+  bool HasText = false;
+  bool IsEndnote = false;  ///< For a footnote.
+};
+
+/// Consumes the rest of the group. Text counts where it would show: not in optional groups, shape
+/// properties or picture data, but in the text boxes of shapes.
+TSkippedContent ReadSkippedContent(TTokenizer& tokens) {
+  TSkippedContent content;
+  tokens.ReadGroup([&](const TToken& token) {
+    if ((token.IsOptional && !token.Is("shpinst")) || token.Is("sp") || token.Is("pict")) {
+      return tokens.SkipGroup();
+    }
+    content.IsEndnote = content.IsEndnote || token.Is("ftnalt");
+    if (token.Kind == TTokenKind::kUnicode) content.HasText |= token.Number > u' ';
+    if (token.Kind == TTokenKind::kBytes) content.HasText |= HasVisibleText(FromUtf8(token.Text));
+  });
+  return content;
+}
+
 struct TGroup : TFormat {
   bool IsShape = false;  ///< This very group.
+  /// The first word of the instruction of this very group's field, until the field has a result.
+  TKXUnicodeString FieldWithoutResult;
   bool InNestedRowDefinition = false;
   /// A text box has no place in the model, so its text runs on in the paragraph that holds it.
   bool InTextBox = false;
@@ -59,15 +96,31 @@ class TReader {
     if (token.Kind == TTokenKind::kGroupStart) {
       groups_.push_back(groups_.empty() ? TGroup() : Group());
       Group().IsShape = false;
+      Group().FieldWithoutResult.clear();
     } else if (token.IsText()) {
       AddText(token);
     } else if (token.Kind == TTokenKind::kWord && !ApplyWord(token)) {
-      if (token.IsOptional || IsSkipped(token.Text)) tokens_.SkipGroup();
+      if (token.IsOptional || IsSkipped(token.Text)) SkipGroup(token);
+    }
+  }
+
+  /// Skips the rest of a group that the model has no place for, noting what it leaves out.
+  void SkipGroup(const TToken& word) {
+    const std::optional<TKXOmissionKind> kind = OmissionOf(word.Text);
+    if (!kind) return tokens_.SkipGroup();
+    const TSkippedContent content = ReadSkippedContent(tokens_);
+    if (*kind == kxokFootnotes) {
+      document_.Omissions().Add(content.IsEndnote ? kxokEndnotes : kxokFootnotes);
+    } else if (*kind == kxokComments || content.HasText) {
+      document_.Omissions().Add(*kind);
     }
   }
 
   void EndGroup() {
     if (Group().IsShape) body_.AddPicture(shape_.TakePicture(), Group());
+    if (!Group().FieldWithoutResult.empty()) {
+      NoteFieldWithoutResult(document_.Omissions(), Group().FieldWithoutResult);
+    }
     if (groups_.size() == 1) body_.Finish(Group());
     groups_.pop_back();
   }
@@ -90,7 +143,7 @@ class TReader {
     }
     TRowDefinition& row = group.InNestedRowDefinition || group.InTextBox ? nested_row_ : row_;
     return row.Apply(word, tokens_, header_) || header_.Apply(word, tokens_) ||
-           shape_.Apply(word, tokens_, header_.CodePage());
+           shape_.Apply(word, tokens_, header_.CodePage(), document_.Omissions());
   }
 
   static const TWordTable<TReader>& StructureWords() {
@@ -110,6 +163,7 @@ class TReader {
         {"listoverridetable", [](R& r, int) { r.lists_.ReadOverrideTable(r.tokens_); }},
         {"pn", [](R& r, int) { r.ReadOldNumbering(); }},
         {"fldinst", [](R& r, int) { r.ReadFieldInstruction(); }},
+        {"fldrslt", [](R& r, int) { r.OuterGroup().FieldWithoutResult.clear(); }},
         {"bkmkstart", [](R& r, int) { r.body_.AddBookmark(r.ReadText()); }},
         {"chbrdr",
          [](R& r, int) { r.Group().Characters.Border = r.header_.ReadBorder(r.tokens_); }},
@@ -158,13 +212,16 @@ class TReader {
 
   void ReadFieldInstruction() {
     const TKXUnicodeString instruction = ReadText();
+    OuterGroup().FieldWithoutResult = FieldName(instruction);
     if (instruction.size() > kMaxRtfLinkLength) return;
     if (TKXLink link = ParseLinkField(instruction); !link.Target.empty()) {
       OuterGroup().Link = std::make_shared<const TKXLink>(std::move(link));
     }
   }
 
-  void AddPicture() { body_.AddPicture(ReadPicture(tokens_, header_.CodePage()), Group()); }
+  void AddPicture() {
+    body_.AddPicture(ReadPicture(tokens_, header_.CodePage(), document_.Omissions()), Group());
+  }
 
   TKanthexKXData& document_;
   TTokenizer tokens_;

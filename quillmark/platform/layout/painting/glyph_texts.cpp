@@ -144,6 +144,10 @@ TGlyphTexts::Font& TGlyphTexts::FontOf(const QRawFont& font) {
 
 std::uint32_t TGlyphTexts::Add(const QRawFont& font, std::uint32_t glyph,
                                std::u16string_view text) {
+  if (glyph == 0 && !text.empty() && text != u" ") {
+    std::u16string_view character = text;
+    if (missing_count_++ == 0) first_missing_ = TakeCodePoint(character).value_or(0);
+  }
   Font& record = FontOf(font);
   const auto [found, is_new] =
       record.Numbers.try_emplace(glyph, static_cast<std::uint32_t>(record.Glyphs.size()));

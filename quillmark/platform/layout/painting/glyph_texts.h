@@ -44,6 +44,10 @@ class TGlyphTexts {
   /// What the page drawn up to now needs; the next page starts afresh.
   TPageTexts TakePage() { return std::exchange(page_, {}); }
 
+  /// The characters drawn as the empty box, since no font has them, and the first of them.
+  int MissingCount() const { return missing_count_; }
+  char32_t FirstMissing() const { return first_missing_; }
+
   /// The ToUnicode map of the font that Qt names `base_font`, in place of `qt_map`, Qt's own.
   /// Nothing when the glyphs that Qt numbered are not those painted here, in that order.
   std::optional<std::string> UnicodeMap(std::string_view base_font, std::string_view qt_map) const;
@@ -64,6 +68,8 @@ class TGlyphTexts {
   std::unordered_map<std::string, Font*> by_name_;   // Qt's name of a file.
   Font* last_ = nullptr;
   TPageTexts page_;
+  int missing_count_ = 0;
+  char32_t first_missing_ = 0;
 };
 
 /// Notes what it paints. A painter that paints on one finds it with `GlyphTextsOf`.

@@ -53,18 +53,24 @@ struct TClusterTexts {
                  [&](const GlyphKey& key) { numbers.emplace(key, numbers.size()); });
     shaped.Texts.assign(shaped.Glyphs.size(), {});
     shaped.Spans.clear();
-    if (numbers.size() != shaped.Glyphs.size()) {
-      // Two glyphs cannot be told apart, so the first stands for the word.
+    // When glyphs cannot be told apart, the first stands for the word.
+    const auto stand_for_word = [&] {
+      shaped.Texts.assign(shaped.Glyphs.size(), {});
       if (!shaped.Texts.empty()) shaped.Texts[0] = word;
-      return;
-    }
+    };
+    if (numbers.size() != shaped.Glyphs.size()) return stand_for_word();
 
     std::vector<int> cluster_of(numbers.size(), -1);
     std::vector<std::size_t> cluster_starts;  // In the word.
     for (std::size_t i = 0; i < word.size(); ++i) {
       std::vector<std::size_t> glyphs;
-      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1),
-                   [&](const GlyphKey& key) { glyphs.push_back(numbers.at(key)); });
+      bool is_known = true;  // Qt may place a character's glyph elsewhere than in the whole line.
+      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1), [&](const GlyphKey& key) {
+        const auto found = numbers.find(key);
+        is_known = is_known && found != numbers.end();
+        if (found != numbers.end()) glyphs.push_back(found->second);
+      });
+      if (!is_known) return stand_for_word();
       // A character joins the earliest cluster that has one of its glyphs, with all after it.
       const int count = static_cast<int>(cluster_starts.size());
       int joined = count;

@@ -12,6 +12,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "quillmark/platform/document/omissions.h"
 #include "quillmark/platform/graphics/gui_application.h"
 #include "quillmark/platform/graphics/quiet_qt.h"
 #include "quillmark/platform/layout/text/cluster_texts.h"
@@ -47,10 +48,11 @@ float AscentWithGap(const QRawFont& font) {
   return static_cast<float>(font.ascent() + std::max(font.leading(), 0.0));
 }
 
-/// Once in a process, since a report tends to have the same character many times over.
+/// Once in a process, since a report tends to have the same character many times over, and not at
+/// all for a host that shows the document's omissions itself.
 void WarnOfMissingCharacter(char32_t c) {
   static std::atomic<bool> warned = false;
-  if (warned.exchange(true)) return;
+  if (!KXWarnsOfMissingCharacters() || warned.exchange(true)) return;
   qWarning(
       "No installed font has the character U+%04X: it is drawn as an empty box, as is any "
       "other such character",

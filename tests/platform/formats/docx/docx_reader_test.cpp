@@ -4,6 +4,7 @@
 
 #include "quillmark/platform/graphics/bitmap.h"
 #include "tests/support/document_description.h"
+#include "tests/support/picture_headers.h"
 
 namespace quillmark {
 namespace {
@@ -11,18 +12,33 @@ namespace {
 using testing::HasSubstr;
 using TParts = std::map<std::string, std::string>;
 
-/// The description of a body. The XML here has no prefixes, which mean nothing to the reader.
-std::string Read(const std::string& body, TParts parts = {}) {
+void ReadInto(TKanthexKXData& document, const std::string& body, TParts parts) {
   parts.try_emplace("word/document.xml", "<x:document><x:body>" + body + "</x:body></x:document>");
   parts.try_emplace("word/styles.xml", R"(<styles><docDefaults><rPrDefault><rPr>
       <rFonts ascii="Arial"/></rPr></rPrDefault></docDefaults></styles>)");
-  TKanthexKXData document;
   ReadDocXParts(
       [&](const std::string& name) {
         return parts.contains(name) ? std::optional(parts[name]) : std::nullopt;
       },
       document);
+}
+
+/// The description of a body. The XML here has no prefixes, which mean nothing to the reader.
+std::string Read(const std::string& body, TParts parts = {}) {
+  TKanthexKXData document;
+  ReadInto(document, body, std::move(parts));
   return Describe(document, {.Page = false});
+}
+
+/// The messages of what the reader left out, a line each.
+std::string Omitted(const std::string& body, TParts parts = {}) {
+  TKanthexKXData document;
+  ReadInto(document, body, std::move(parts));
+  std::string messages;
+  for (const TKXOmission& omission : document.Omissions().Entries()) {
+    messages += ToUtf8(omission.Message()) + '\n';
+  }
+  return messages;
 }
 
 std::string Text(const std::string& text) { return "<r><t>" + text + "</t></r>"; }
@@ -150,6 +166,53 @@ TEST(DocXReader, ReadsLinksPicturesTextBoxesAndBreaks) {
   for (const auto& [content, expected] : cases) {
     EXPECT_THAT(Read("<p>" + content + "</p>", parts), HasSubstr(expected));
   }
+}
+
+TEST(DocXReader, NotesEachKindOfPartThatItLeavesOutWithItsCount) {
+  const TParts parts = {
+      {"word/_rels/document.xml.rels", R"(<Relationships>
+          <Relationship Id="h1" Type="http://x/relationships/header" Target="header1.xml"/>
+          <Relationship Id="h2" Type="http://x/relationships/header" Target="header2.xml"/>
+          <Relationship Id="h3" Type="http://x/relationships/header" Target="header3.xml"/>
+          <Relationship Id="f1" Type="http://x/relationships/footer" Target="footer1.xml"/>
+          <Relationship Id="chunk" Type="http://x/relationships/aFChunk" Target="old.html"/>
+          <Relationship Id="big" Type="http://x/relationships/image" Target="media/plan.png"/>
+          <Relationship Id="web" Target="http://x/a.png" TargetMode="External"/>
+          </Relationships>)"},
+      {"word/header1.xml", "<hdr><p>" + Text("Letterhead") + "</p></hdr>"},
+      {"word/header2.xml", "<hdr><p><r><pict><txbxContent><p>" + Text("Boxed") +
+                               "</p></txbxContent></pict></r></p></hdr>"},
+      {"word/header3.xml", "<hdr><p>" + Text(" ") + "</p></hdr>"},  // Shows nothing.
+      {"word/footer1.xml",
+       "<ftr><p>" + Field("<r><instrText>PAGE</instrText></r>", Text("1")) + "</p></ftr>"},
+      {"word/media/plan.png", PngOfSize(8'100, 8'000)},
+  };
+  const std::string note = "<r><footnoteReference id='1'/></r>";
+  const std::string body =
+      "<p>" + Text("a") + note + note + "<r><endnoteReference id='1'/></r>" +
+      "<commentRangeStart id='0'/>" + Text("b") + "<r><commentReference id='0'/></r>" +
+      Mark("begin") + "<r><instrText>MACROBUTTON NoMacro [Type the name]</instrText></r>" +
+      Mark("end") + Mark("begin") + "<r><instrText> XE \"entry\"</instrText></r>" + Mark("end") +
+      Mark("begin") + "<r><instrText>macrobutton Go</instrText></r>" + Mark("end") +
+      Field("<r><instrText>MACROBUTTON Empty</instrText></r>", "") +
+      "<r><drawing><inline><pic><blipFill><blip embed='big'/></blipFill></pic></inline></drawing>"
+      "</r><r><drawing><inline><pic><blipFill><blip link='web'/></blipFill></pic></inline>"
+      "</drawing></r></p><altChunk id='chunk'/>";
+  EXPECT_EQ(Omitted(body, parts),
+            "The template's embedded document old.html is left out of the report\n"
+            "The template's 2 footnotes are left out of the report, with their marks\n"
+            "The template's endnote is left out of the report, with its mark\n"
+            "The template's comment is left out of the report\n"
+            "The template's 2 fields, such as MACROBUTTON, are left out of the report, with "
+            "their text: they have no result\n"
+            "The template's picture media/plan.png is left out of the report: it has more than "
+            "64,000,000 pixels\n"
+            "The template's picture http://x/a.png is left out of the report: it is outside the "
+            "template, which is never opened\n"
+            "The template's 2 page headers are left out of the report\n"
+            "The template's page footer is left out of the report\n");
+  EXPECT_THAT(Read(body, parts), HasSubstr("'ab'"));
+  EXPECT_EQ(Omitted("<p>" + Text("plain") + "</p>"), "");
 }
 
 TEST(DocXReader, ExpandsNoEntities) {

@@ -7,6 +7,7 @@
 #include "quillmark/platform/formats/markdown/markdown_reader.h"
 #include "quillmark/platform/runtime/encoding.h"
 #include "quillmark/platform/runtime/limits.h"
+#include "tests/support/picture_headers.h"
 #include "tests/support/rich_document.h"
 
 namespace quillmark {
@@ -89,6 +90,25 @@ TEST(Html, EmptyLinesEmptyListItemsAndPicturePlacesSurvive) {
     builder.AddItem(std::make_unique<TKXGraphicItemInfo>(TBitmap(2, 2).ToPicture())).VAlign = place;
   }
   EXPECT_EQ(Read(Html(original)), Brief(original));
+}
+
+TEST(HtmlReader, NotesThePicturesThatItLeavesOutByName) {
+  const std::string large = "data:image/png;base64," + EncodeBase64(PngOfSize(8'100, 8'000));
+  TKanthexKXData document;
+  ReadHtml("<p><img src='" + large + "' alt='Site plan'><img src='" + large + "' title='Plan'>" +
+               "<img src='data:image/png;base64,iVBORw0K'><img src='logo.png' alt='Logo'><img></p>",
+           document);
+  EXPECT_EQ(ToUtf8(document.GetAllText()), "Site planLogo");  // What stands in their place.
+  std::vector<std::string> messages;
+  for (const TKXOmission& omission : document.Omissions().Entries()) {
+    messages.push_back(ToUtf8(omission.Message()));
+  }
+  EXPECT_THAT(messages, testing::ElementsAre(
+                            "The template's 2 pictures Site plan and Plan are left out of the "
+                            "report: they have more than 64,000,000 pixels",
+                            "The template's picture is left out of the report: it can't be read",
+                            "The template's picture logo.png is left out of the report: it is "
+                            "outside the template, which is never opened"));
 }
 
 TEST(HtmlWriter, NothingInADocumentBecomesMarkupOrScript) {

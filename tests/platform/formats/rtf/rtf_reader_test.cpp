@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/platform/formats/rtf/rtf_support.h"
+#include "tests/support/picture_headers.h"
 #include "tests/support/rich_document.h"
 
 namespace quillmark {
@@ -202,6 +203,38 @@ TEST(RtfReader, ReadsEachPictureOnce) {
        "paragraph|picture bmp 1x1 shown=15x15"},
       {R"(a{\pict\pngblip 8950}{\pict\macpict 00}{\pict\dibitmap0})", "paragraph|'a'"},
   });
+}
+
+TEST(RtfReader, NotesEachKindOfPartThatItLeavesOutWithItsCount) {
+  const std::string large =
+      R"({\pict{\*\picprop{\sp{\sn wzDescription}{\sv Site plan}}}\pngblip )" +
+      Hex(PngOfSize(8'100, 8'000)) + "}";
+  const std::string body =
+      R"({\header Letterhead\par}{\footerl{\shp{\*\shpinst{\sp{\sn a}{\sv 1}}{\shptxt Box}}}})"
+      R"({\headerf{\field{\*\fldinst PAGE}}\par}a{\super\chftn}{\footnote{\super\chftn} One})"
+      R"({\footnote Two}{\footnote\ftnalt End}{\*\atnid AB}\chatn{\*\annotation Look})"
+      R"({\*\do\dobxpage\dptxbx{\dptxbxtext\pard Drawn\par}}{\*\do\dobxpage\dprect})"
+      R"({\field{\*\fldinst MACROBUTTON NoMacro [Name]}}{\field{\*\fldinst XE "x"}})"
+      R"({\field{\*\fldinst PAGE}{\fldrslt 1}}b)" +
+      large;
+  TKanthexKXData document;
+  ReadRtf(File(body), document);
+  EXPECT_EQ(ToUtf8(document.GetAllText()), "a1b");
+  std::string messages;
+  for (const TKXOmission& omission : document.Omissions().Entries()) {
+    messages += ToUtf8(omission.Message()) + '\n';
+  }
+  EXPECT_EQ(messages,
+            "The template's page header is left out of the report\n"
+            "The template's page footer is left out of the report\n"
+            "The template's 2 footnotes are left out of the report, with their marks\n"
+            "The template's endnote is left out of the report, with its mark\n"
+            "The template's comment is left out of the report\n"
+            "The template's drawing with text is left out of the report\n"
+            "The template's field MACROBUTTON is left out of the report, with its text: it has no "
+            "result\n"
+            "The template's picture Site plan is left out of the report: it has more than "
+            "64,000,000 pixels\n");
 }
 
 TEST(RtfReader, FramesAPictureWithItsLineOrTheBorderAroundIt) {

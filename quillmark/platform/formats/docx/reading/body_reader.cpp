@@ -30,6 +30,10 @@ class TBlockReader {
     std::vector<TXmlElement> blocks;
     context_.ForEachChild(parent, [&](TXmlElement child) {
       if (child.Is("p") || child.Is("tbl") || child.Is("bookmarkStart")) blocks.push_back(child);
+      if (child.Is("altChunk")) {
+        const std::string_view target = context_.Package.LinkTarget(child.Attribute("id"));
+        context_.Document.Omissions().Add(kxokEmbeddedDocuments, 1, FromUtf8(target));
+      }
     });
     const TScopedValue deeper(context_.ElementDepth, context_.ElementDepth + 1);
     for (std::size_t i = 0; i < blocks.size(); ++i) {

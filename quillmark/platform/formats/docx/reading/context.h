@@ -14,7 +14,7 @@ struct TDocXReadContext {
   TDocXPackage& Package;
   TDocXStyles& Styles;
   TDocXNumbering& Numbering;
-  TDocXFields Fields;
+  TDocXFields Fields{Document.Omissions()};
   TKXTableBudget TableBudget;
   TKXLinkBudget LinkBudget;
   int ElementDepth = 0;

@@ -71,7 +71,9 @@ class TDrawingReader {
   }
 
   void ReadPicture(TXmlElement picture) {
-    TKXGraphicItemInfo* item = Add(picture["blipFill"]["blip"].Attribute("embed"));
+    const TXmlElement blip = picture["blipFill"]["blip"];
+    TKXGraphicItemInfo* item =
+        Add(blip.Attribute("embed").empty() ? blip.Attribute("link") : blip.Attribute("embed"));
     if (!item) return;
     const TXmlElement shape = picture["spPr"];
     item->ImageWidth = EmuAsTwips(shape["xfrm"]["ext"], "cx");
@@ -92,9 +94,13 @@ class TDrawingReader {
   }
 
   TKXGraphicItemInfo* Add(std::string_view relationship_id) {
-    TKXGraphicFM picture = context_.Package.Picture(relationship_id);
-    if (picture.IsEmpty()) return nullptr;
-    return result_.Pictures.emplace_back(std::make_unique<TKXGraphicItemInfo>(std::move(picture)))
+    TDocXPicture found = context_.Package.Picture(relationship_id);
+    if (found.Picture.IsEmpty()) {
+      context_.Document.Omissions().Add(found.Omission, 1, FromUtf8(found.Name));
+      return nullptr;
+    }
+    return result_.Pictures
+        .emplace_back(std::make_unique<TKXGraphicItemInfo>(std::move(found.Picture)))
         .get();
   }
 

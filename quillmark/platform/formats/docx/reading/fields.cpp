@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/formats/omitted_parts.h"
 #include "quillmark/platform/runtime/exceptions.h"
 #include "quillmark/platform/runtime/limits.h"
 
@@ -25,7 +26,10 @@ void TDocXFields::BeginResult() {
 
 void TDocXFields::End() {
   if (open_.empty()) return;
-  if (!open_.back().at_result) --open_instructions_;
+  if (!open_.back().at_result) {
+    --open_instructions_;
+    NoteFieldWithoutResult(omissions_, FromUtf8(open_.back().instruction));
+  }
   open_.pop_back();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "quillmark/platform/document/omissions.h"
 #include "quillmark/platform/formats/link_field.h"
 
 namespace quillmark {
@@ -10,6 +11,9 @@ namespace quillmark {
 /// and then its last result; both may run over paragraphs and hold other fields.
 class TDocXFields {
  public:
+  /// Those that end without a result are noted among the omissions.
+  explicit TDocXFields(TKXOmissions& omissions) : omissions_(omissions) {}
+
   /// Throws `EReadError` beyond `kMaxDocXDepth`.
   void Begin();
   void AddInstruction(std::string_view text);
@@ -33,6 +37,7 @@ class TDocXFields {
     TKXLink link;
   };
 
+  TKXOmissions& omissions_;
   std::vector<Field> open_;
   int open_instructions_ = 0;
   TKXLink no_link_;

@@ -1,5 +1,7 @@
 #include "quillmark/platform/formats/docx/reading/package.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "quillmark/platform/runtime/limits.h"
@@ -59,17 +61,41 @@ std::string_view TDocXPackage::LinkTarget(std::string_view id) const {
   return found == relationships_.end() ? std::string_view() : found->second.target;
 }
 
-TKXGraphicFM TDocXPackage::Picture(std::string_view id) {
+std::vector<TXmlElement> TDocXPackage::PartsOfType(std::string_view type) {
+  std::vector<std::string> names;
+  for (const auto& [id, entry] : relationships_) {
+    if (entry.type == type && !entry.is_external)
+      names.push_back(Resolve(main_name_, entry.target));
+  }
+  std::ranges::sort(names);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  std::vector<TXmlElement> parts;
+  for (const std::string& name : names) {
+    if (const TXmlElement root = Parse(name)) parts.push_back(root);
+  }
+  return parts;
+}
+
+TDocXPicture TDocXPackage::Picture(std::string_view id) {
   const auto found = relationships_.find(id);
-  if (found == relationships_.end() || found->second.is_external) return {};
+  if (found == relationships_.end()) return {};
   Relationship& relationship = found->second;
+  if (relationship.is_external) return {{}, kxokLinkedPictures, relationship.target};
   if (relationship.picture) return *relationship.picture;
 
   const auto [entry, is_new] = pictures_.try_emplace(Resolve(main_name_, relationship.target));
-  if (auto bytes = is_new ? source_(entry->first) : std::nullopt) {
-    entry->second = TKXGraphicFM::Load(std::move(*bytes)).value_or(TKXGraphicFM());
+  TDocXPicture& picture = entry->second;
+  if (is_new) {
+    picture.Name = relationship.target;
+    if (std::optional<std::string> bytes = source_(entry->first)) {
+      if (IsTooLargePicture(*bytes)) {
+        picture.Omission = kxokLargePictures;
+      } else {
+        picture.Picture = TKXGraphicFM::Load(std::move(*bytes)).value_or(TKXGraphicFM());
+      }
+    }
   }
-  return relationship.picture.emplace(entry->second);
+  return relationship.picture.emplace(picture);
 }
 
 TXmlElement TDocXPackage::Parse(const std::string& name) {

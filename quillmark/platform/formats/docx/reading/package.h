@@ -2,11 +2,19 @@
 
 #include <map>
 
+#include "quillmark/platform/document/omissions.h"
 #include "quillmark/platform/formats/docx/docx_reader.h"
 #include "quillmark/platform/formats/docx/reading/xml_element.h"
 #include "quillmark/platform/graphics/picture.h"
 
 namespace quillmark {
+
+/// A picture of the package, or why there is none.
+struct TDocXPicture {
+  TKXGraphicFM Picture;  ///< Empty when it is left out.
+  TKXOmissionKind Omission = kxokUnreadablePictures;
+  std::string_view Name;  ///< The target that the file gives; empty for an unknown id.
+};
 
 /// The parts of a DocX file, found by their relationships. Nothing outside the package is ever
 /// opened. Malformed XML throws `EReadError`.
@@ -20,13 +28,14 @@ class TDocXPackage {
   TXmlElement MainPart() { return Parse(main_name_); }
   /// "styles", "numbering" or "theme".
   TXmlElement SidePart(std::string_view type);
+  /// Those of all the main part's relationships of a type such as "header", each once.
+  std::vector<TXmlElement> PartsOfType(std::string_view type);
 
   // By the id of one of the main part's relationships.
 
   /// Empty when there is none.
   std::string_view LinkTarget(std::string_view id) const;
-  /// Empty when it is missing, outside the package, or nothing that can be shown.
-  TKXGraphicFM Picture(std::string_view id);
+  TDocXPicture Picture(std::string_view id);
 
  private:
   struct Part;
@@ -34,7 +43,7 @@ class TDocXPackage {
     std::string_view type;  // The last word of it.
     std::string_view target;
     bool is_external;
-    std::optional<TKXGraphicFM> picture;
+    std::optional<TDocXPicture> picture;
   };
   using Relationships = std::map<std::string_view, Relationship>;
 
@@ -48,7 +57,7 @@ class TDocXPackage {
   std::size_t node_count_ = 0;
   std::string main_name_;
   Relationships relationships_;
-  std::map<std::string, TKXGraphicFM> pictures_;  // By part name.
+  std::map<std::string, TDocXPicture> pictures_;  // By part name.
 };
 
 }  // namespace quillmark

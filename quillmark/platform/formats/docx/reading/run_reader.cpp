@@ -83,6 +83,9 @@ void TDocXRunReader::ReadRunContent(TXmlElement content, const TDocXRunFormat& f
   if (name == "sym") return ReadSymbol(content, format);
   if (name == "drawing" || name == "pict" || name == "object") return ReadDrawing(content, format);
   if (name == "ruby") ReadChildren(content);
+  if (name == "footnoteReference") context_.Document.Omissions().Add(kxokFootnotes);
+  if (name == "endnoteReference") context_.Document.Omissions().Add(kxokEndnotes);
+  if (name == "commentReference") context_.Document.Omissions().Add(kxokComments);
 }
 
 void TDocXRunReader::ReadBreak(TXmlElement element, const TDocXRunFormat& format) {
