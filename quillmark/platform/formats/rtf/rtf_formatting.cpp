@@ -150,6 +150,8 @@ bool TParagraphFormat::Apply(const TToken& word) {
 
 TParaInfo TParagraphFormat::ToStyle() const {
   TParaInfo para = *Info;
+  // Without `\rtlpar` a paragraph runs from left to right, whatever letter it starts with.
+  if (para.Direction == kxpdFromText) para.Direction = kxpdLeftToRight;
   para.Alignment = AlignmentOnPage(para.Alignment, para.Direction == kxpdRightToLeft);
   if (LineSpacingIsMultiple && LineSpacing > 0) {
     para.LineSpacing = std::max(RoundToInt(LineSpacing * 100.0 / kSingleLineSpacing), 1);

@@ -91,15 +91,20 @@ TEST(DocXReader, ReadsTheDirectionOfParagraphsAndAlignsByIt) {
       {"<bidi/>", "paragraph rtl"},
       {"<bidi/><jc val='left'/>", "paragraph rtl"},
       {"<bidi/><jc val='end'/>", "paragraph rtl right"},
-      {"<bidi val='0'/><jc val='right'/>", "paragraph ltr right"},
+      {"<bidi val='0'/><jc val='right'/>", "paragraph right"},
       {"<pStyle val='R'/>", "paragraph rtl right"},
-      {"<pStyle val='R'/><bidi val='false'/><jc val='start'/>", "paragraph ltr"},
+      {"<pStyle val='R'/><bidi val='false'/><jc val='start'/>", "paragraph"},
   };
   for (const auto& [properties, expected] : kCases) {
     EXPECT_EQ(Read("<p><pPr>" + properties + "</pPr>" + Text("a") + "</p>", parts),
               expected + "\n  'a'\n")
         << properties;
   }
+  // Without `w:bidi` a paragraph runs from left to right, even where it starts with Hebrew.
+  EXPECT_EQ(Read("<p>" + Text("שלום a") + "</p><p><pPr><pStyle val='R'/></pPr>" + Text("ש") +
+                     "</p><p><pPr><pStyle val='R'/><bidi val='0'/></pPr>" + Text("ש") + "</p>",
+                 parts),
+            "paragraph ltr\n  'שלום a'\nparagraph rtl right\n  'ש'\nparagraph ltr right\n  'ש'\n");
 }
 
 TEST(DocXReader, ListsCountOnAcrossInstancesUntilOneRestarts) {

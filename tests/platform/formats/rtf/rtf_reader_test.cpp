@@ -108,17 +108,20 @@ TEST(RtfReader, FormatsComplexScriptsWithTheAssociatedWords) {
        "'end' italic"},
       {R"({\afs40\ai a\u1605?}\u1605?)", "paragraph|'a'|'م' size=20 italic|'م'"},
       {R"(\afs40\ab\plain\fs30\b a\u1605?)", "paragraph|'aم' size=15 bold"},
-      {R"(\fs40\b\ab0 \u1605?)", "paragraph|'م' size=20"},
+      {R"(\fs40\b\ab0 \u1605?)", "paragraph ltr|'م' size=20"},
   });
 }
 
-// Alignment goes by the sides of the page.
+// Alignment goes by the sides of the page. Without `\rtlpar` a paragraph runs from left to right,
+// even where it starts with Hebrew.
 TEST(RtfReader, ReadsTheDirectionOfParagraphs) {
   ExpectTold({
       {R"(\rtlpar\qr a\par b\par\pard c)", "paragraph rtl|'a'|paragraph rtl|'b'|paragraph|'c'"},
       {R"(\qr\rtlpar a)", "paragraph rtl|'a'"},
       {R"(\rtlpar a)", "paragraph rtl right|'a'"},
-      {R"(\rtlpar\qc a\par\ltrpar\ql b)", "paragraph rtl center|'a'|paragraph ltr|'b'"},
+      {R"(\rtlpar\qc a\par\ltrpar\ql b)", "paragraph rtl center|'a'|paragraph|'b'"},
+      {R"(\u1513?\u1500? a\par\rtlpar\u1513? b\par\pard\ltrpar\u1513?)",
+       "paragraph ltr|'של a'|paragraph rtl right|'ש b'|paragraph ltr|'ש'"},
   });
 }
 

@@ -200,7 +200,8 @@ TParaInfo TDocXParaFormat::ToParagraph(float font_size) const {
   for (const auto& [position, align] : Tabs) {
     if (align) para.Tabs.push_back({position, *align});
   }
-  if (RightToLeft) para.Direction = *RightToLeft ? kxpdRightToLeft : kxpdLeftToRight;
+  // Without `w:bidi` a paragraph runs from left to right, whatever letter it starts with.
+  para.Direction = RightToLeft.value_or(false) ? kxpdRightToLeft : kxpdLeftToRight;
   return para;
 }
 
