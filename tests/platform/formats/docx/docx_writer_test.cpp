@@ -6,6 +6,7 @@
 
 #include "quillmark/platform/formats/docx/docx_reader.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
+#include "quillmark/platform/formats/rtf/rtf_reader.h"
 #include "quillmark/platform/formats/rtf/rtf_writer.h"
 #include "tests/support/rich_document.h"
 
@@ -93,6 +94,34 @@ TEST(DocXWriter, AFixedTableKeepsItsWidthInDocXAndRtf) {
   EXPECT_THAT(grid, testing::ElementsAre(testing::Lt(1'000),
                                          testing::AllOf(testing::Gt(1'800), testing::Lt(2'200)),
                                          testing::_));
+}
+
+// What the template shows, complex-script formats and a left-to-right paragraph that starts with
+// Hebrew, the report shows too.
+TEST(DocXWriter, ComplexScriptsAndDirectionsSurviveDocXAndRtf) {
+  const std::string xml =
+      "<document><body><p><r><rPr><b/><sz val='40'/><szCs val='24'/></rPr>"
+      "<t>Heading مرحبا</t></r></p>"
+      "<p><r><rPr><bCs/><szCs val='40'/></rPr><t>שלום a</t></r></p>"
+      "</body></document>";
+  TKanthexKXData document;
+  ReadDocXParts(
+      [&](const std::string& name) {
+        return name == "word/document.xml" ? std::optional(xml) : std::nullopt;
+      },
+      document);
+  constexpr TDescribed kCarried = {.Page = false, .Hints = false};
+  const std::string told = Describe(document, kCarried);
+  EXPECT_THAT(told, HasSubstr("'Heading ' font='Times New Roman' size=20 bold\n"
+                              "  'مرحبا' font='Times New Roman' size=12\n"
+                              "paragraph ltr\n"
+                              "  'שלום ' font='Times New Roman' size=20 bold\n"));
+  ExpectRoundTrip(document);
+  TKXMemoryStream rtf;
+  WriteRtf(document, rtf);
+  TKanthexKXData from_rtf;
+  ReadRtf(rtf.Bytes(), from_rtf);
+  EXPECT_EQ(Describe(from_rtf, kCarried), told);
 }
 
 TEST(DocXWriter, LeavesOutWhatIsForbiddenOrHarmful) {
