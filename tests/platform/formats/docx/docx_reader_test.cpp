@@ -126,6 +126,8 @@ TEST(DocXReader, FormatsComplexScriptsWithTheirOwnSizeWeightAndSlant) {
       {run("<rStyle val='C'/><i/>", "a ש"),
        "paragraph\n  'a ' size=11 italic\n  'ש' size=14 italic"},
       {run("<rtl/><bCs/>", "a ש"), "paragraph\n  'a ש' size=14 bold"},
+      {run("<rFonts ascii='Courier New' cs='David'/>", "a ש"),
+       "paragraph\n  'a ' font='Courier New' size=11\n  'ש' font='David' size=14"},
       {run("<cs/><bCs/><b val='0'/>", "a"), "paragraph\n  'a' size=14 bold"},
       {run("<bCs/>", "ש") + run("<b/>", " 1 a"),
        "paragraph ltr\n  'ש' size=14 bold\n  ' 1 ' size=14\n  'a' size=11 bold"},

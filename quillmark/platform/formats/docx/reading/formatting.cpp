@@ -137,6 +137,9 @@ TDocXRunFormat TDocXRunFormat::Read(TXmlElement properties, const TDocXThemeFont
                            .Highlight = ReadHighlight(properties["highlight"])};
   if (properties["dstrike"].OnOff() == true) format.StrikeOut = true;
   format.Size = ReadFontSize(properties["sz"]);
+  if (const std::string_view name = properties["rFonts"].Attribute("cs"); !name.empty()) {
+    format.ComplexFontName = name;
+  }
   format.ComplexSize = ReadFontSize(properties["szCs"]);
   format.ComplexBold = properties["bCs"].OnOff();
   format.ComplexItalic = properties["iCs"].OnOff();
@@ -149,13 +152,15 @@ TDocXRunFormat TDocXRunFormat::Read(TXmlElement properties, const TDocXThemeFont
 void TDocXRunFormat::Apply(const TDocXRunFormat& over) {
   using F = TDocXRunFormat;
   Overlay(*this, over, &F::FontName, &F::Size, &F::Bold, &F::Italic, &F::Underline, &F::StrikeOut,
-          &F::Hidden, &F::Script, &F::Color, &F::Shading, &F::Highlight, &F::ComplexSize,
-          &F::ComplexBold, &F::ComplexItalic, &F::AllComplex);
+          &F::Hidden, &F::Script, &F::Color, &F::Shading, &F::Highlight, &F::ComplexFontName,
+          &F::ComplexSize, &F::ComplexBold, &F::ComplexItalic, &F::AllComplex);
 }
 
 TFontInfo TDocXRunFormat::ToFont(bool complex) const {
   const TAlphaColor highlight = Highlight.value_or(kNoColor);
-  return {.FontName = DocXName(FontName.value_or("Times New Roman")),
+  const std::optional<std::string_view> name =
+      complex ? Either(ComplexFontName, FontName) : FontName;
+  return {.FontName = DocXName(name.value_or("Times New Roman")),
           .Size = (complex ? ComplexSize : Size).value_or(10),
           .Bold = (complex ? ComplexBold : Bold).value_or(false),
           .Italic = (complex ? ComplexItalic : Italic).value_or(false),

@@ -26,6 +26,8 @@ struct TDocXRunFormat {
   std::optional<TKXSubSuperScript> Script;
   std::optional<TAlphaColor> Color, Shading, Highlight;
   /// For the letters of complex scripts, which take nothing of the others' size, weight or slant.
+  /// Where no style names a font for them, they keep the others' one.
+  std::optional<std::string_view> ComplexFontName;
   std::optional<float> ComplexSize;
   std::optional<bool> ComplexBold, ComplexItalic;
   /// Whether all of the run's text takes the complex-script values, its Latin letters too.
