@@ -63,8 +63,17 @@ struct TClusterTexts {
     std::vector<std::size_t> cluster_starts;  // In the word.
     for (std::size_t i = 0; i < word.size(); ++i) {
       std::vector<std::size_t> glyphs;
-      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1),
-                   [&](const GlyphKey& key) { glyphs.push_back(numbers.at(key)); });
+      bool is_known = true;
+      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1), [&](const GlyphKey& key) {
+        const auto found = numbers.find(key);
+        is_known = is_known && found != numbers.end();
+        if (is_known) glyphs.push_back(found->second);
+      });
+      // A glyph that the word as a whole does not have: the first glyph stands for the word.
+      if (!is_known) {
+        if (!shaped.Texts.empty()) shaped.Texts[0] = word;
+        return;
+      }
       // A character joins the earliest cluster that has one of its glyphs, with all after it.
       const int count = static_cast<int>(cluster_starts.size());
       int joined = count;
