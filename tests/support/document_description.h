@@ -5,6 +5,7 @@
 
 #include "quillmark/platform/document/items/rect_item.h"
 #include "quillmark/platform/document/list_counter.h"
+#include "quillmark/platform/document/paragraph_direction.h"
 #include "quillmark/platform/document/root_data.h"
 #include "quillmark/platform/document/tables/table.h"
 #include "quillmark/platform/runtime/rounding.h"
@@ -81,11 +82,11 @@ class TDocumentDescriber {
     Color("back", font.BackColor);
   }
 
-  void Paragraph(const TCustomKXItemInfo& first) {
+  /// `of_text` is the direction that the paragraph's text alone gives it.
+  void Paragraph(const TCustomKXItemInfo& first, TKXParaDirection of_text = kxpdFromText) {
     const TParaInfo& para = style_.ParaStyles[first.ParaNo];
     Flag("new-page", first.PageBreakBefore);
-    Flag("ltr", para.Direction == kxpdLeftToRight);
-    Flag("rtl", para.Direction == kxpdRightToLeft);
+    Direction(para.Direction, of_text);
     Flag("center", para.Alignment == kxaCenter);
     Flag("right", para.Alignment == kxaRight);
     Flag("justify", para.Alignment == kxaJustify);
@@ -100,6 +101,13 @@ class TDocumentDescriber {
     if (!described_.TabStops) return;
     constexpr const char* kTabNames[] = {"tab", "center-tab", "right-tab"};
     for (const TKXTabStop& tab : para.Tabs) Length(kTabNames[tab.Align], tab.Position);
+  }
+
+  /// As it looks: a paragraph that runs as its first letter does says nothing of it.
+  void Direction(TKXParaDirection stated, TKXParaDirection of_text) {
+    const TKXParaDirection shown = stated == kxpdFromText ? of_text : stated;
+    Flag("rtl", shown == kxpdRightToLeft);
+    Flag("ltr", shown == kxpdLeftToRight && of_text == kxpdRightToLeft);
   }
 
   void Marker(const TKXMarkerItemInfo& marker) {
@@ -190,7 +198,7 @@ class TDocumentDescriber {
       }
       if (data.IsParaStart(item_no)) {
         out_ << indent << "paragraph";
-        Paragraph(item);
+        Paragraph(item, DirectionOfText(data, item_no, data.ParagraphEnd(item_no)));
         out_ << '\n';
       } else if (item.Start == kxisLineBreak) {
         out_ << indent << "  line break\n";

@@ -17,6 +17,7 @@ constexpr TNamedProperty kPlainProperties[] = {
     {"break-after", TCss::kBreakAfter},
     {"break-before", TCss::kBreakBefore},
     {"color", TCss::kColor},
+    {"direction", TCss::kDirection},
     {"display", TCss::kDisplay},
     {"float", TCss::kFloat},
     {"font-family", TCss::kFontFamily},

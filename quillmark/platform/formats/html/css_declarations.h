@@ -14,6 +14,7 @@ enum class TCss : std::uint8_t {
   kBreakAfter,
   kBreakBefore,
   kColor,
+  kDirection,
   kDisplay,
   kFloat,
   kFontFamily,

@@ -78,7 +78,7 @@ class TTableReader {
 
   void ReadRows(THtmlNode node) {
     TInheritedStyle inside = table_.Style;
-    inside.Para = {.LineSpacing = inside.Para.LineSpacing};
+    inside.Para = {.LineSpacing = inside.Para.LineSpacing, .Direction = inside.Para.Direction};
     if (!table_.Css[TCss::kTextAlign].empty()) inside.Para.Alignment = table_.Style.Para.Alignment;
     inside.Hidden = false;
     inside.Hint = {};

@@ -42,7 +42,7 @@ std::optional<TElement> KnownElement(std::string_view name) {
     constexpr std::pair<TKind, std::string_view> kNames[] = {
         {TKind::kRawText, "script style title textarea iframe noembed noframes"},
         {TKind::kDropped, "template svg select datalist annotation annotation-xml xml"},
-        {TKind::kVoid, "body br col hr img"},
+        {TKind::kVoid, "body br col hr html img"},
         {TKind::kSpan, "abbr cite del dfn ins kbd label mark q samp span sub sup time var"},
         {TKind::kFormat, "a b big code em font i s small strike strong tt u"},
         {TKind::kBlock,

@@ -111,6 +111,8 @@ TStyledElement::TStyledElement(THtmlNode node, const TInheritedStyle& parent,
   if (ParseKeyword(Css[TCss::kDisplay], kBlocks)) is_block_ = true;
   TakeFont();
   TakeColors();
+  // The paragraphs inside take the direction of the whole document too.
+  if (is_block_ || Tag == "html") TakeDirection();
   if (is_block_) TakeParagraph();
   TakeRest();
 }
@@ -121,6 +123,7 @@ void TStyledElement::TakeAttributes() {
   Css.Set(TCss::kHeight, Node.Attribute("height"));
   Css.Set(TCss::kVerticalAlign, Node.Attribute("valign"));
   Css.Set(TCss::kListStyleType, ListTypeName(Node.Attribute("type")));
+  Css.Set(TCss::kDirection, Node.Attribute("dir"));
   const std::string_view align = Node.Attribute("align");
   Css.Set(Tag == "img" || Tag == "table" ? TCss::kFloat : TCss::kTextAlign, align);
   if (Tag == "font") {
@@ -192,12 +195,16 @@ void TStyledElement::TakeColors() {
   Style.Font.BackColor = is_paper || IsTablePart(Tag) ? kNoColor : background;
 }
 
+// A style sheet overrules the `dir` attribute, as it does other attributes.
+void TStyledElement::TakeDirection() {
+  constexpr std::string_view kDirections[] = {"auto", "ltr", "rtl"};
+  if (const auto direction = ParseKeyword(Css[TCss::kDirection], kDirections)) {
+    Style.Para.Direction = static_cast<TKXParaDirection>(*direction);
+  }
+}
+
 void TStyledElement::TakeParagraph() {
   TParaInfo& para = Style.Para;
-  constexpr std::string_view kDirections[] = {"auto", "ltr", "rtl"};
-  if (const auto direction = ParseKeyword(Node.Attribute("dir"), kDirections)) {
-    para.Direction = static_cast<TKXParaDirection>(*direction);
-  }
   // Left and right are the sides of the page, start and end those of the lines.
   if (const auto alignment = ParseKeyword(Css[TCss::kTextAlign], kCssAlignments)) {
     para.Alignment =

@@ -47,6 +47,7 @@ class TStyledElement {
   void TakeFont();
   void TakeFontSize();
   void TakeColors();
+  void TakeDirection();
   void TakeParagraph();
   void TakeLineSpacing();
   void TakeTabStops();

@@ -20,13 +20,6 @@ void DropEmptyParagraphAfterTable(TCustomKXData& data) {
   if (text && text->Text.empty()) data.DeleteItems(last, 1);
 }
 
-/// The letters that the associated words of a file format: those of the scripts written from right
-/// to left, and those of India and South-East Asia.
-bool IsComplexScript(char16_t c) {
-  return (c >= 0x0590 && c <= 0x109F) || (c >= 0x1780 && c <= 0x17FF) ||
-         (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
-}
-
 }  // namespace
 
 TBody::TBody(TKanthexKXData& document, const THeader& header, TLists& lists)
@@ -44,19 +37,9 @@ void TBody::AddText(std::u16string_view text, const TFormat& format) {
   if (!first_run_) first_run_ = format.Characters;
   const TCharacterFormat latin = format.Characters.ForScript(false);
   const TCharacterFormat complex = format.Characters.ForScript(true);
-  if (latin == complex) return AddRun(text, latin, format.Link);
-
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool is_complex = IsComplexScript(text[i]);
-    if (!is_complex && !IsLetter(text[i])) continue;
-    if (is_complex != last_text_is_complex_ && i > start) {
-      AddRun(text.substr(start, i - start), last_text_is_complex_ ? complex : latin, format.Link);
-      start = i;
-    }
-    last_text_is_complex_ = is_complex;
-  }
-  AddRun(text.substr(start), last_text_is_complex_ ? complex : latin, format.Link);
+  scripts_.Split(text, [&](std::u16string_view piece, bool is_complex) {
+    AddRun(piece, is_complex ? complex : latin, format.Link);
+  });
 }
 
 void TBody::AddRun(std::u16string_view text, const TCharacterFormat& format,
@@ -140,6 +123,7 @@ void TBody::EndParagraphAt(const TFormat& format, int depth) {
 
   const bool ends_page = depth == 0 && !pieces_.empty() && is_page_break(pieces_.back());
   const TCharacterFormat text = std::exchange(first_run_, {}).value_or(format.Characters);
+  scripts_ = {};
   builder.SetParaNo(document_.Style.ParaStyles.FindOrAdd(para));
   if (const std::optional<TMarker> marker = lists_.NextMarker(format.Paragraph, text)) {
     TKXMarkerItemInfo& item = builder.SetMarker(marker->ListNo, marker->Level);

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "quillmark/platform/document/document_builder.h"
+#include "quillmark/platform/formats/complex_script.h"
 #include "quillmark/platform/formats/link_budget.h"
 #include "quillmark/platform/formats/link_field.h"
 #include "quillmark/platform/formats/rtf/rtf_lists.h"
@@ -91,7 +92,7 @@ class TBody {
   std::vector<Piece> pieces_;
   std::optional<TCharacterFormat> first_run_;  // Set once the paragraph has content.
   TCharacterFormat last_text_;
-  bool last_text_is_complex_ = false;  // Spaces and digits go with the letters before them.
+  TScriptSplitter scripts_;
   bool section_break_pending_ = false;
 };
 

@@ -175,9 +175,10 @@ std::string TCatalog::FontCodes(const TFontInfo& font) {
                    Escaped(ReplaceAll(font.FontName, u";", u",")) + ";}";
   }
 
-  // The size, weight and slant once for complex scripts, as programs expect them: after `\rtlch`.
+  // The font, size, weight and slant once for complex scripts, as programs expect them: after
+  // `\rtlch`.
   const int half_points = std::clamp(RoundToInt(font.Size * 2.0), 2, kLargestHalfPoints);
-  std::string codes = "\\rtlch" + Word("\\afs", half_points);
+  std::string codes = "\\rtlch" + Word("\\af", entry->second) + Word("\\afs", half_points);
   if (font.Bold) codes += "\\ab";
   if (font.Italic) codes += "\\ai";
   codes += "\\ltrch" + font_code + Word("\\fs", half_points);

@@ -19,6 +19,12 @@ void SelectFont(Chars& format, int font) {
   if (!format.InDoubleByteRun) format.Font = font;
 }
 
+// Words of size, weight and slant format the letters of the run's direction, associated or not:
+// complex-script letters after `\rtlch`, the others after `\ltrch`, as other programs read them.
+void SetSize(Chars& f, int n) { (f.InRightToLeftRun ? f.ComplexHalfPoints : f.HalfPoints) = n; }
+void SetBold(Chars& f, int n) { (f.InRightToLeftRun ? f.ComplexBold : f.Bold) = n != 0; }
+void SetItalic(Chars& f, int n) { (f.InRightToLeftRun ? f.ComplexItalic : f.Italic) = n != 0; }
+
 void SetUnderline(Chars& format, int on) { format.Underline = on != 0; }
 void SetStrikeOut(Chars& format, int on) { format.StrikeOut = on != 0; }
 
@@ -57,12 +63,14 @@ bool TCharacterFormat::Apply(const TToken& word) {
       {"loch", [](Chars& f, int) { f.InDoubleByteRun = false; }},
       {"hich", [](Chars& f, int) { f.InDoubleByteRun = false; }},
       {"dbch", [](Chars& f, int) { f.InDoubleByteRun = true; }},
-      {"fs", [](Chars& f, int n) { f.HalfPoints = n; }},
-      {"b", [](Chars& f, int n) { f.Bold = n != 0; }},
-      {"i", [](Chars& f, int n) { f.Italic = n != 0; }},
-      {"afs", [](Chars& f, int n) { f.ComplexHalfPoints = n; }},
-      {"ab", [](Chars& f, int n) { f.ComplexBold = n != 0; }},
-      {"ai", [](Chars& f, int n) { f.ComplexItalic = n != 0; }},
+      {"rtlch", [](Chars& f, int) { f.InRightToLeftRun = true; }},
+      {"ltrch", [](Chars& f, int) { f.InRightToLeftRun = false; }},
+      {"fs", SetSize},
+      {"afs", SetSize},
+      {"b", SetBold},
+      {"ab", SetBold},
+      {"i", SetItalic},
+      {"ai", SetItalic},
       {"ul", SetUnderline},
       {"uld", SetUnderline},
       {"uldash", SetUnderline},
@@ -93,13 +101,13 @@ bool TCharacterFormat::Apply(const TToken& word) {
 TCharacterFormat TCharacterFormat::ForScript(bool complex) const {
   TCharacterFormat format = *this;
   if (complex) {
-    format.HalfPoints = ComplexHalfPoints.value_or(HalfPoints);
-    format.Bold = ComplexBold.value_or(Bold);
-    format.Italic = ComplexItalic.value_or(Italic);
+    format.HalfPoints = ComplexHalfPoints;
+    format.Bold = ComplexBold;
+    format.Italic = ComplexItalic;
   }
-  format.ComplexHalfPoints.reset();
-  format.ComplexBold.reset();
-  format.ComplexItalic.reset();
+  format.InRightToLeftRun = false;
+  format.ComplexHalfPoints = kUnset;
+  format.ComplexBold = format.ComplexItalic = false;
   return format;
 }
 
@@ -150,6 +158,8 @@ bool TParagraphFormat::Apply(const TToken& word) {
 
 TParaInfo TParagraphFormat::ToStyle() const {
   TParaInfo para = *Info;
+  // Without `\rtlpar` a paragraph runs from left to right, whatever letter it starts with.
+  if (para.Direction == kxpdFromText) para.Direction = kxpdLeftToRight;
   para.Alignment = AlignmentOnPage(para.Alignment, para.Direction == kxpdRightToLeft);
   if (LineSpacingIsMultiple && LineSpacing > 0) {
     para.LineSpacing = std::max(RoundToInt(LineSpacing * 100.0 / kSingleLineSpacing), 1);

@@ -28,10 +28,12 @@ struct TCharacterFormat {
   bool Hidden = false;
   bool Deleted = false;  ///< By a tracked change.
   TKXBorder Border;
-  /// What the associated words set, for the letters of complex scripts. Unset, the Latin one holds.
-  std::optional<int> ComplexHalfPoints;
-  std::optional<bool> ComplexBold;
-  std::optional<bool> ComplexItalic;
+  /// After `\rtlch`, which makes size, weight and slant those of complex-script letters.
+  bool InRightToLeftRun = false;
+  /// For the letters of complex scripts, which take nothing of the others' size, weight or slant.
+  int ComplexHalfPoints = kUnset;
+  bool ComplexBold = false;
+  bool ComplexItalic = false;
 
   /// False when the word is not about characters.
   bool Apply(const TToken& word);

@@ -107,14 +107,49 @@ TEST(DocXReader, ReadsTheDirectionOfParagraphsAndAlignsByIt) {
       {"<bidi/>", "paragraph rtl"},
       {"<bidi/><jc val='left'/>", "paragraph rtl"},
       {"<bidi/><jc val='end'/>", "paragraph rtl right"},
-      {"<bidi val='0'/><jc val='right'/>", "paragraph ltr right"},
+      {"<bidi val='0'/><jc val='right'/>", "paragraph right"},
       {"<pStyle val='R'/>", "paragraph rtl right"},
-      {"<pStyle val='R'/><bidi val='false'/><jc val='start'/>", "paragraph ltr"},
+      {"<pStyle val='R'/><bidi val='false'/><jc val='start'/>", "paragraph"},
   };
   for (const auto& [properties, expected] : kCases) {
     EXPECT_EQ(Read("<p><pPr>" + properties + "</pPr>" + Text("a") + "</p>", parts),
               expected + "\n  'a'\n")
         << properties;
+  }
+  // Without `w:bidi` a paragraph runs from left to right, even where it starts with Hebrew.
+  EXPECT_EQ(Read("<p>" + Text("שלום a") + "</p><p><pPr><pStyle val='R'/></pPr>" + Text("ש") +
+                     "</p><p><pPr><pStyle val='R'/><bidi val='0'/></pPr>" + Text("ש") + "</p>",
+                 parts),
+            "paragraph ltr\n  'שלום a'\nparagraph rtl right\n  'ש'\nparagraph ltr right\n  'ש'\n");
+}
+
+// Right-to-left letters and those of South and South-East Asia take the complex-script values,
+// from the run, its style and the defaults, and none of the others'.
+TEST(DocXReader, FormatsComplexScriptsWithTheirOwnSizeWeightAndSlant) {
+  const TParts parts = {{"word/styles.xml", R"(<styles><docDefaults><rPrDefault><rPr>
+      <rFonts ascii="Arial"/><sz val="22"/><szCs val="28"/></rPr></rPrDefault></docDefaults>
+      <style styleId="C"><rPr><iCs/></rPr></style></styles>)"}};
+  const auto run = [](const std::string& properties, const std::string& text) {
+    return "<r><rPr>" + properties + "</rPr><t xml:space='preserve'>" + text + "</t></r>";
+  };
+  const std::pair<std::string, std::string> kCases[] = {
+      {run("<b/><sz val='40'/><szCs val='24'/>", "Heading مرحبا"),
+       "paragraph\n  'Heading ' size=20 bold\n  'مرحبا' size=12"},
+      {run("<bCs/><szCs val='40'/>", "Plain مرحبا 12."),
+       "paragraph\n  'Plain ' size=11\n  'مرحبا 12.' size=20 bold"},
+      {run("<b/><i/>", "a שלום क ไทย"),
+       "paragraph\n  'a ' size=11 bold italic\n  'שלום क ไทย' size=14"},
+      {run("<rStyle val='C'/><i/>", "a ש"),
+       "paragraph\n  'a ' size=11 italic\n  'ש' size=14 italic"},
+      {run("<rtl/><bCs/>", "a ש"), "paragraph\n  'a ש' size=14 bold"},
+      {run("<rFonts ascii='Courier New' cs='David'/>", "a ש"),
+       "paragraph\n  'a ' font='Courier New' size=11\n  'ש' font='David' size=14"},
+      {run("<cs/><bCs/><b val='0'/>", "a"), "paragraph\n  'a' size=14 bold"},
+      {run("<bCs/>", "ש") + run("<b/>", " 1 a"),
+       "paragraph ltr\n  'ש' size=14 bold\n  ' 1 ' size=14\n  'a' size=11 bold"},
+  };
+  for (const auto& [body, expected] : kCases) {
+    EXPECT_EQ(Read("<p>" + body + "</p>", parts), expected + "\n") << body;
   }
 }
 

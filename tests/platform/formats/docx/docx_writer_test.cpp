@@ -7,6 +7,7 @@
 #include "quillmark/platform/formats/docx/docx_reader.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
 #include "quillmark/platform/formats/html/html_writer.h"
+#include "quillmark/platform/formats/rtf/rtf_reader.h"
 #include "quillmark/platform/formats/rtf/rtf_writer.h"
 #include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/layout/table_formatter.h"
@@ -148,6 +149,34 @@ TEST(DocXWriter, EveryWriterStatesTheWidthsThatOurPagesDraw) {
     EXPECT_THAT(pixels, testing::SizeIs(2)) << test.name;
     EXPECT_NEAR(Sum(pixels) * kTwipsPerPixel, drawn, 2 * kTwipsPerPixel) << test.name;
   }
+}
+
+// What the template shows, complex-script formats and a left-to-right paragraph that starts with
+// Hebrew, the report shows too.
+TEST(DocXWriter, ComplexScriptsAndDirectionsSurviveDocXAndRtf) {
+  const std::string xml =
+      "<document><body><p><r><rPr><b/><sz val='40'/><szCs val='24'/></rPr>"
+      "<t>Heading مرحبا</t></r></p>"
+      "<p><r><rPr><bCs/><szCs val='40'/></rPr><t>שלום a</t></r></p>"
+      "</body></document>";
+  TKanthexKXData document;
+  ReadDocXParts(
+      [&](const std::string& name) {
+        return name == "word/document.xml" ? std::optional(xml) : std::nullopt;
+      },
+      document);
+  constexpr TDescribed kCarried = {.Page = false, .Hints = false};
+  const std::string told = Describe(document, kCarried);
+  EXPECT_THAT(told, HasSubstr("'Heading ' font='Times New Roman' size=20 bold\n"
+                              "  'مرحبا' font='Times New Roman' size=12\n"
+                              "paragraph ltr\n"
+                              "  'שלום ' font='Times New Roman' size=20 bold\n"));
+  ExpectRoundTrip(document);
+  TKXMemoryStream rtf;
+  WriteRtf(document, rtf);
+  TKanthexKXData from_rtf;
+  ReadRtf(rtf.Bytes(), from_rtf);
+  EXPECT_EQ(Describe(from_rtf, kCarried), told);
 }
 
 TEST(DocXWriter, LeavesOutWhatIsForbiddenOrHarmful) {

@@ -240,8 +240,24 @@ TEST(HtmlReader, ReadsTheDirectionOfParagraphs) {
                   {"<div dir=rtl><p style='text-align:right'>a</div><p dir=auto>b",
                    "¶ rtl 'a' ¶ before=120 'b'"},
                   {"<p dir=rtl style='text-align:end'>a", "¶ rtl right 'a'"},
-                  {"<body dir=rtl><p dir=ltr style='text-align:start'>a", "¶ ltr 'a'"},
+                  {"<body dir=rtl><p dir=ltr style='text-align:start'>שלום", "¶ ltr 'שלום'"},
               });
+}
+
+// The direction of the document, of a table and the CSS property pass to the paragraphs inside.
+TEST(HtmlReader, InheritsTheDirectionOfTheDocumentTablesAndStyles) {
+  Check(Read,
+        {
+            {"<html dir=rtl><body><p>a", "¶ rtl 'a'"},
+            {"<html dir=rtl><body dir=ltr><p>שלום", "¶ ltr 'שלום'"},
+            {"<table dir=rtl><tr><td>a</table>",
+             "table 1x1 h-padding=45 v-padding=30 cell 0,0 middle ¶ rtl 'a'"},
+            {"<p style='direction:rtl'>a", "¶ rtl 'a'"},
+            {"<style>div{direction:rtl}</style><div><p>a</div>", "¶ rtl 'a'"},
+            {"<style>.l{direction:ltr}</style><div dir=rtl><p class=l>שלום</div>", "¶ ltr 'שלום'"},
+            {"<section style='direction:rtl'><p dir=ltr>a<p>b</section>",
+             "¶ 'a' ¶ rtl before=120 'b'"},
+        });
 }
 
 TEST(HtmlReader, NumbersListsAsThePageDoes) {

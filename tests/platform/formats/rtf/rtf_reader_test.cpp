@@ -102,24 +102,31 @@ TEST(RtfReader, ReadsFormatting) {
 
 // Each run has one size: the associated words format the letters of complex scripts, and where
 // a file leaves them out, the Latin ones do.
-TEST(RtfReader, FormatsComplexScriptsWithTheAssociatedWords) {
+// Size, weight and slant go to complex-script letters after `\rtlch`, to the others after `\ltrch`,
+// whether the words are the associated ones or not; neither kind of letter takes the other's.
+TEST(RtfReader, FormatsComplexScriptsWithTheWordsOfTheirDirection) {
   ExpectTold({
       {R"(\rtlch\afs40\ab\ltrch\i Total: \u1605?\u1580? 12\tab\u1593? end)",
-       "paragraph|'Total: ' italic|'مج 12' size=20 bold italic|tab|'ع ' size=20 bold italic|"
-       "'end' italic"},
-      {R"({\afs40\ai a\u1605?}\u1605?)", "paragraph|'a'|'م' size=20 italic|'م'"},
-      {R"(\afs40\ab\plain\fs30\b a\u1605?)", "paragraph|'aم' size=15 bold"},
-      {R"(\fs40\b\ab0 \u1605?)", "paragraph|'م' size=20"},
+       "paragraph|'Total: ' italic|'مج 12' size=20 bold|tab|'ع ' size=20 bold|'end' italic"},
+      {R"(\rtlch\fcs1\ab\afs40\ltrch\fcs0\b\fs40 a \u1605?)", "paragraph|'a م' size=20 bold"},
+      {R"(\b\i\fs40 a \u1605?)", "paragraph|'a ' size=20 bold italic|'م' size=12"},
+      {R"(\rtlch\b\fs40 a \u1605?)", "paragraph|'a '|'م' size=20 bold"},
+      {R"({\afs40\ai a\u1605?}\u1605?)", "paragraph|'a' size=20 italic|'مم' size=12"},
+      {R"(\b\ab0 a)", "paragraph|'a'"},
+      {R"(\rtlch\ab\plain\fs30\b a\u1605?)", "paragraph|'a' size=15 bold|'م' size=12"},
   });
 }
 
-// Alignment goes by the sides of the page.
+// Without `\rtlpar` a paragraph runs from left to right, even where it starts with Hebrew.
 TEST(RtfReader, ReadsTheDirectionOfParagraphs) {
   ExpectTold({
       {R"(\rtlpar\qr a\par b\par\pard c)", "paragraph rtl|'a'|paragraph rtl|'b'|paragraph|'c'"},
       {R"(\qr\rtlpar a)", "paragraph rtl|'a'"},
       {R"(\rtlpar a)", "paragraph rtl right|'a'"},
-      {R"(\rtlpar\qc a\par\ltrpar\ql b)", "paragraph rtl center|'a'|paragraph ltr|'b'"},
+      {R"(\rtlpar\qc a\par\ltrpar\ql b)", "paragraph rtl center|'a'|paragraph|'b'"},
+      {R"(\u1513?\u1500? a\par\rtlpar\u1513? b\par\pard\ltrpar\u1513?)",
+       "paragraph ltr|'של ' size=12|'a'|paragraph rtl right|'ש ' size=12|'b'|"
+       "paragraph ltr|'ש' size=12"},
   });
 }
 

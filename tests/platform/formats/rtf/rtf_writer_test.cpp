@@ -91,13 +91,14 @@ TEST_F(RtfWriter, ARestartOfAnInnerLevelHoldsOnlyOnce) {
 }
 
 TEST_F(RtfWriter, ComplexScriptsHaveTheSizeAndWeightOfTheirRun) {
-  builder_.StyleNo = document_.Style.TextStyles.Add({.Size = 20, .Bold = true, .Italic = true});
+  builder_.StyleNo = document_.Style.TextStyles.Add(
+      {.FontName = u"David", .Size = 20, .Bold = true, .Italic = true});
   builder_.AddText(u"Total \u0645\u062C\u0645\u0648\u0639");
   builder_.StyleNo = 0;
   builder_.AddText(u" \u0645");
   const std::string rtf = ToRtf(document_);
-  EXPECT_THAT(rtf, HasSubstr("\\plain\\rtlch\\afs40\\ab\\ai\\ltrch\\f0\\fs40\\b\\i"));
-  EXPECT_THAT(rtf, HasSubstr("\\plain\\rtlch\\afs20\\ltrch\\f0\\fs20"));
+  EXPECT_THAT(rtf, HasSubstr("\\plain\\rtlch\\af1\\afs40\\ab\\ai\\ltrch\\f1\\fs40\\b\\i"));
+  EXPECT_THAT(rtf, HasSubstr("\\plain\\rtlch\\af0\\afs20\\ltrch\\f0\\fs20"));
   ExpectRoundTrip();
 }
 

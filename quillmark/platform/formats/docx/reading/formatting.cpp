@@ -29,6 +29,13 @@ std::optional<std::string_view> ReadFontName(TXmlElement fonts, const TDocXTheme
   return std::nullopt;
 }
 
+std::optional<float> ReadFontSize(TXmlElement size) {
+  constexpr double kTwipsPerHalfPoint = kTwipsPerPoint / 2.0;
+  const auto twips = ParseDocXLength(size.Value(), kTwipsPerHalfPoint);
+  if (twips > 0) return static_cast<float>(*twips) / kTwipsPerPoint;
+  return std::nullopt;
+}
+
 /// A pattern counts as the color that it looks like from afar.
 std::optional<TAlphaColor> ReadShading(TXmlElement shading) {
   if (!shading) return std::nullopt;
@@ -129,25 +136,34 @@ TDocXRunFormat TDocXRunFormat::Read(TXmlElement properties, const TDocXThemeFont
                            .Shading = ReadShading(properties["shd"]),
                            .Highlight = ReadHighlight(properties["highlight"])};
   if (properties["dstrike"].OnOff() == true) format.StrikeOut = true;
-  constexpr double kTwipsPerHalfPoint = kTwipsPerPoint / 2.0;
-  if (const auto twips = ParseDocXLength(properties["sz"].Value(), kTwipsPerHalfPoint); twips > 0) {
-    format.Size = static_cast<float>(*twips) / kTwipsPerPoint;
+  format.Size = ReadFontSize(properties["sz"]);
+  if (const std::string_view name = properties["rFonts"].Attribute("cs"); !name.empty()) {
+    format.ComplexFontName = name;
   }
+  format.ComplexSize = ReadFontSize(properties["szCs"]);
+  format.ComplexBold = properties["bCs"].OnOff();
+  format.ComplexItalic = properties["iCs"].OnOff();
+  const std::optional<bool> complex = properties["cs"].OnOff();
+  const std::optional<bool> right_to_left = properties["rtl"].OnOff();
+  if (complex || right_to_left) format.AllComplex = complex == true || right_to_left == true;
   return format;
 }
 
 void TDocXRunFormat::Apply(const TDocXRunFormat& over) {
   using F = TDocXRunFormat;
   Overlay(*this, over, &F::FontName, &F::Size, &F::Bold, &F::Italic, &F::Underline, &F::StrikeOut,
-          &F::Hidden, &F::Script, &F::Color, &F::Shading, &F::Highlight);
+          &F::Hidden, &F::Script, &F::Color, &F::Shading, &F::Highlight, &F::ComplexFontName,
+          &F::ComplexSize, &F::ComplexBold, &F::ComplexItalic, &F::AllComplex);
 }
 
-TFontInfo TDocXRunFormat::ToFont() const {
+TFontInfo TDocXRunFormat::ToFont(bool complex) const {
   const TAlphaColor highlight = Highlight.value_or(kNoColor);
-  return {.FontName = DocXName(FontName.value_or("Times New Roman")),
-          .Size = Size.value_or(10),
-          .Bold = Bold.value_or(false),
-          .Italic = Italic.value_or(false),
+  const std::optional<std::string_view> name =
+      complex ? Either(ComplexFontName, FontName) : FontName;
+  return {.FontName = DocXName(name.value_or("Times New Roman")),
+          .Size = (complex ? ComplexSize : Size).value_or(10),
+          .Bold = (complex ? ComplexBold : Bold).value_or(false),
+          .Italic = (complex ? ComplexItalic : Italic).value_or(false),
           .Underline = Underline.value_or(false),
           .StrikeOut = StrikeOut.value_or(false),
           .Script = Script.value_or(kxssNormal),
@@ -200,7 +216,8 @@ TParaInfo TDocXParaFormat::ToParagraph(float font_size) const {
   for (const auto& [position, align] : Tabs) {
     if (align) para.Tabs.push_back({position, *align});
   }
-  if (RightToLeft) para.Direction = *RightToLeft ? kxpdRightToLeft : kxpdLeftToRight;
+  // Without `w:bidi` a paragraph runs from left to right, whatever letter it starts with.
+  para.Direction = RightToLeft.value_or(false) ? kxpdRightToLeft : kxpdLeftToRight;
   return para;
 }
 

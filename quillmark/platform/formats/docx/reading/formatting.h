@@ -25,11 +25,19 @@ struct TDocXRunFormat {
   std::optional<bool> Bold, Italic, Underline, StrikeOut, Hidden;
   std::optional<TKXSubSuperScript> Script;
   std::optional<TAlphaColor> Color, Shading, Highlight;
+  /// For the letters of complex scripts, which take nothing of the others' size, weight or slant.
+  /// Where no style names a font for them, they keep the others' one.
+  std::optional<std::string_view> ComplexFontName;
+  std::optional<float> ComplexSize;
+  std::optional<bool> ComplexBold, ComplexItalic;
+  /// Whether all of the run's text takes the complex-script values, its Latin letters too.
+  std::optional<bool> AllComplex;
 
   /// From `w:rPr`.
   static TDocXRunFormat Read(TXmlElement properties, const TDocXThemeFonts& theme);
   void Apply(const TDocXRunFormat& over);
-  TFontInfo ToFont() const;
+  /// The font of the run's complex-script text, or of its other text.
+  TFontInfo ToFont(bool complex = false) const;
 };
 
 struct TDocXParaFormat {

@@ -75,7 +75,7 @@ void TDocXRunReader::ReadRunContent(TXmlElement content, const TDocXRunFormat& f
   if (name == "instrText") return context_.Fields.AddInstruction(content.Text());
   if (context_.Fields.InInstruction()) return;
 
-  if (name == "t") return Prepare(format).AddText(TextOf(content));
+  if (name == "t") return AddText(TextOf(content), format);
   if (name == "tab" || name == "ptab") return Prepare(format).AddTab();
   if (name == "br" || name == "cr") return ReadBreak(content, format);
   if (name == "noBreakHyphen") return Prepare(format).AddText(u"\u2011");
@@ -110,10 +110,23 @@ void TDocXRunReader::ReadDrawing(TXmlElement element, const TDocXRunFormat& form
   text_boxes_.insert(text_boxes_.end(), drawing.TextBoxes.begin(), drawing.TextBoxes.end());
 }
 
+// A text item has one size: where the complex-script values differ, the text splits between the
+// scripts.
+void TDocXRunReader::AddText(std::u16string_view text, const TDocXRunFormat& format) {
+  if (format.AllComplex == true) return Prepare(format).AddText(text);
+  scripts_.Split(text, [&](std::u16string_view piece, bool is_complex) {
+    Prepare(format, is_complex).AddText(piece);
+  });
+}
+
 TKXDocumentBuilder& TDocXRunReader::Prepare(const TDocXRunFormat& format) {
+  return Prepare(format, format.AllComplex.value_or(false));
+}
+
+TKXDocumentBuilder& TDocXRunReader::Prepare(const TDocXRunFormat& format, bool complex) {
   const TKXLink& link = context_.Fields.Link();
   context_.LinkBudget.Claim(link.Target.size() + link.Hint.size());
-  TFontInfo font = format.ToFont();
+  TFontInfo font = format.ToFont(complex);
   font.IsLink = !link.Target.empty();
   builder_.StyleNo = context_.StyleNo(font);
   builder_.Hidden = format.Hidden.value_or(false);

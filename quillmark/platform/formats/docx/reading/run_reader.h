@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quillmark/platform/formats/complex_script.h"
 #include "quillmark/platform/formats/docx/reading/context.h"
 
 namespace quillmark {
@@ -30,12 +31,16 @@ class TDocXRunReader {
   void ReadSymbol(TXmlElement symbol, TDocXRunFormat format);
   void ReadDrawing(TXmlElement element, const TDocXRunFormat& format);
 
-  /// The builder, made ready for one item.
+  void AddText(std::u16string_view text, const TDocXRunFormat& format);
+  /// The builder, made ready for one item, of complex-script text or not.
+  TKXDocumentBuilder& Prepare(const TDocXRunFormat& format, bool complex);
+  /// The same, for anything but text.
   TKXDocumentBuilder& Prepare(const TDocXRunFormat& format);
 
   const TDocXRunFormat& format_;
   TKXDocumentBuilder& builder_;
   TDocXReadContext& context_;
+  TScriptSplitter scripts_;
   bool met_page_break_ = false;
   std::vector<TXmlElement> text_boxes_;
 };
