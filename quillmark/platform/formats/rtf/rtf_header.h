@@ -14,7 +14,8 @@ class THeader {
  public:
   static constexpr int kDefaultFont = -1;
 
-  /// False when the word is none of the header's. A table is consumed up to its closing brace.
+  /// False when the word is none of the header's. A table is consumed up to its closing brace, or
+  /// up to the body's first paragraph if that comes before.
   bool Apply(const TToken& word, TTokenizer& tokens);
   /// Only the first section's page setup counts.
   void EndSection() { page_is_final_ = true; }

@@ -11,12 +11,25 @@ namespace {
 /// Groups that are not marked as optional, and whose text is not the document's all the same.
 bool IsSkipped(std::string_view word) {
   static const std::unordered_set<std::string_view> kWords = {
-      "stylesheet", "info",    "filetbl",    "revtbl",       "template", "header",      "headerl",
-      "headerr",    "headerf", "footer",     "footerl",      "footerr",  "footerf",     "footnote",
-      "annotation", "ftnsep",  "ftnsepc",    "ftncn",        "aftnsep",  "aftnsepc",    "aftncn",
-      "xe",         "tc",      "tcn",        "bkmkend",      "objdata",  "NeXTGraphic", "pnseclvl",
-      "listtext",   "pntext",  "nonshppict", "nonesttables", "shprslt"};
+      "info",    "filetbl",    "revtbl",       "template", "header",      "headerl",  "headerr",
+      "headerf", "footer",     "footerl",      "footerr",  "footerf",     "footnote", "annotation",
+      "ftnsep",  "ftnsepc",    "ftncn",        "aftnsep",  "aftnsepc",    "aftncn",   "xe",
+      "tc",      "tcn",        "bkmkend",      "objdata",  "NeXTGraphic", "pnseclvl", "listtext",
+      "pntext",  "nonshppict", "nonesttables", "shprslt"};
   return kWords.contains(word);
+}
+
+/// Words that take the rest of their group, as a destination does, beside those that skip it.
+bool IsDestination(std::string_view word) {
+  static const std::unordered_set<std::string_view> kWords = {
+      "stylesheet", "fonttbl", "colortbl",  "listtable", "listoverridetable",
+      "pn",         "fldinst", "bkmkstart", "pict",      "sp"};
+  return kWords.contains(word) || IsSkipped(word);
+}
+
+/// Words that a paragraph of the body has, and no table of the header.
+bool IsParagraphWord(std::string_view word) {
+  return word == "par" || word == "pard" || word == "sectd" || word == "trowd";
 }
 
 /// 0 when the word stands for no character.
@@ -33,6 +46,9 @@ char16_t CharacterOf(std::string_view word) {
 
 struct TGroup : TFormat {
   bool IsShape = false;  ///< This very group.
+  /// Style sheets name no style that the body needs, so their entries are skipped. Body text
+  /// between the entries is what a damaged sheet has swallowed, and ends the sheet.
+  bool IsStyleSheet = false;
   bool InNestedRowDefinition = false;
   /// A text box has no place in the model, so its text runs on in the paragraph that holds it.
   bool InTextBox = false;
@@ -57,12 +73,20 @@ class TReader {
 
   void ReadToken(const TToken& token) {
     if (token.Kind == TTokenKind::kGroupStart) {
+      const bool is_style_entry = !groups_.empty() && Group().IsStyleSheet;
       groups_.push_back(groups_.empty() ? TGroup() : Group());
       Group().IsShape = false;
+      Group().IsStyleSheet = false;
+      if (is_style_entry) tokens_.SkipGroup();
     } else if (token.IsText()) {
+      if (Group().IsStyleSheet && IsBlank(Decode(token, header_.CodePage()))) return;
+      Group().IsStyleSheet = false;
       AddText(token);
-    } else if (token.Kind == TTokenKind::kWord && !ApplyWord(token)) {
-      if (token.IsOptional || IsSkipped(token.Text)) tokens_.SkipGroup();
+    } else if (token.Kind == TTokenKind::kWord) {
+      // Elsewhere, a destination's word is one that a careless program has left in the text.
+      if (!token.OpensGroup && IsDestination(token.Text)) return;
+      if (IsParagraphWord(token.Text)) Group().IsStyleSheet = false;
+      if (!ApplyWord(token) && (token.IsOptional || IsSkipped(token.Text))) tokens_.SkipGroup();
     }
   }
 
@@ -106,6 +130,7 @@ class TReader {
         {"nestcell", [](R& r, int) { r.body_.EndCell(r.Group(), r.NestedDepth()); }},
         {"nestrow", [](R& r, int) { r.body_.EndRow(r.nested_row_, r.NestedDepth()); }},
         {"nesttableprops", [](R& r, int) { r.Group().InNestedRowDefinition = true; }},
+        {"stylesheet", [](R& r, int) { r.Group().IsStyleSheet = true; }},
         {"listtable", [](R& r, int) { r.lists_.ReadListTable(r.tokens_); }},
         {"listoverridetable", [](R& r, int) { r.lists_.ReadOverrideTable(r.tokens_); }},
         {"pn", [](R& r, int) { r.ReadOldNumbering(); }},

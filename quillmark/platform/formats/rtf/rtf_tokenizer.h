@@ -17,6 +17,9 @@ struct TToken {
   int Number = 1;
   /// The word opens a `{\*` group, which is to be skipped by those who do not know it.
   bool IsOptional = false;
+  /// The word comes first in its group, or first behind its `\*`: only there may it start a
+  /// destination.
+  bool OpensGroup = false;
 
   bool Is(std::string_view word) const { return Kind == TTokenKind::kWord && Text == word; }
   bool IsText() const { return Kind == TTokenKind::kBytes || Kind == TTokenKind::kUnicode; }
