@@ -53,18 +53,25 @@ struct TClusterTexts {
                  [&](const GlyphKey& key) { numbers.emplace(key, numbers.size()); });
     shaped.Texts.assign(shaped.Glyphs.size(), {});
     shaped.Spans.clear();
-    if (numbers.size() != shaped.Glyphs.size()) {
-      // Two glyphs cannot be told apart, so the first stands for the word.
+    // Unless each glyph can be told apart, and found again, the first stands for the word.
+    const auto stand_for_word = [&] {
+      shaped.Texts.assign(shaped.Glyphs.size(), {});
       if (!shaped.Texts.empty()) shaped.Texts[0] = word;
-      return;
-    }
+    };
+    if (numbers.size() != shaped.Glyphs.size()) return stand_for_word();
 
     std::vector<int> cluster_of(numbers.size(), -1);
     std::vector<std::size_t> cluster_starts;  // In the word.
     for (std::size_t i = 0; i < word.size(); ++i) {
       std::vector<std::size_t> glyphs;
-      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1),
-                   [&](const GlyphKey& key) { glyphs.push_back(numbers.at(key)); });
+      bool is_found = true;
+      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1), [&](const GlyphKey& key) {
+        const auto found = numbers.find(key);
+        is_found = is_found && found != numbers.end();
+        if (is_found) glyphs.push_back(found->second);
+      });
+      // The glyphs of one character may lie elsewhere than among those of the whole word.
+      if (!is_found) return stand_for_word();
       // A character joins the earliest cluster that has one of its glyphs, with all after it.
       const int count = static_cast<int>(cluster_starts.size());
       int joined = count;
