@@ -131,12 +131,7 @@ void THeader::ReadFontTable(TTokenizer& tokens) {
       font.name += Decode(token, font.code_page != 0 ? font.code_page : code_page_);
     }
   };
-  // A damaged table runs on into the body, whose paragraphs are left to the reader.
-  for (const int depth = tokens.Depth(); tokens.Depth() >= depth;) {
-    const std::string_view next = tokens.PeekWord();
-    if (tokens.Depth() == depth && (next == "par" || next == "pard")) break;
-    visit(tokens.Next());
-  }
+  tokens.ReadTable(visit);
   for (const auto& [key, font] : fonts) {
     const int code_page = font.code_page != 0 ? font.code_page : CodePageOfName(font.name);
     fonts_[key] = {FamilyName(font.name), code_page};
@@ -151,7 +146,7 @@ void THeader::ReadColorTable(TTokenizer& tokens) {
   };
   colors_.clear();
   TAlphaColor color = kNoColor;
-  tokens.ReadGroup([&](const TToken& token) {
+  tokens.ReadTable([&](const TToken& token) {
     if (kWords.Apply(token, color) || token.Kind != TTokenKind::kBytes) return;
     for (const char c : token.Text) {
       if (c == ';') colors_.push_back(std::exchange(color, kNoColor));

@@ -85,13 +85,13 @@ const TWordTable<TOldNumbering>& OldNumberingWords() {
 }  // namespace
 
 void TLists::ReadListTable(TTokenizer& tokens) {
-  tokens.ReadGroup([&](const TToken& token) {
+  tokens.ReadTable([&](const TToken& token) {
     if (token.Is("list")) ReadList(tokens);
   });
 }
 
 void TLists::ReadOverrideTable(TTokenizer& tokens) {
-  tokens.ReadGroup([&](const TToken& token) {
+  tokens.ReadTable([&](const TToken& token) {
     if (token.Is("listoverride")) ReadOverride(tokens);
   });
 }

@@ -34,6 +34,10 @@ int HexDigitValue(char c) {
   return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
+bool IsParagraphWord(std::string_view word) {
+  return word == "par" || word == "pard" || word == "sectd" || word == "trowd";
+}
+
 TKXUnicodeString Decode(const TToken& token, int code_page) {
   if (token.Kind == TTokenKind::kUnicode) return {static_cast<char16_t>(token.Number)};
   if (std::ranges::all_of(token.Text, [](unsigned char byte) { return byte < 0x80; })) {
@@ -69,6 +73,7 @@ TToken TTokenizer::Next() {
   TToken token = TakeWord();
   token.IsOptional = is_optional;
   token.OpensGroup = opens_group;
+  if (IsParagraphWord(token.Text)) ++paragraph_words_;
   if (token.Is("uc")) substitute_lengths_.back() = token.Number;
   if (!token.Is("u")) return token;
   SkipSubstitute();

@@ -72,6 +72,7 @@ TEST(RtfReader, KeepsOnlyTheBodyText) {
       {R"({\shp{\*\shpinst{\sp{\sn a}{\sv 1}}{\shptxt box\par}}{\shprslt box}}a)", "box\na"},
       {R"(one\par)", "one"},
       {R"(one\par\par)", "one\n"},
+      {R"({\header\pard h\par}{\listtext\pard 1.\tab}{\*\oldpprops\pard}\par)", ""},
       {"", ""},
   });
 }
@@ -85,6 +86,9 @@ TEST(RtfReader, RecoversTheBodyFromDamagedGroups) {
        "a\nb"},
       {R"({\stylesheet{\s0 Normal;} {\stylesheet{\s1 Heading 1;}}a\par b})", "a\nb"},
       {R"({\fonttbl{\f5 Courier;}{\fonttbl{\f6 Times;}}\pard\plain a\par b})", "a\nb"},
+      {R"({\info{\title T}\pard\plain a\par b})", "a\nb"},
+      {R"({\colortbl;\red255;\pard\plain a\par b})", "a\nb"},
+      {R"({\*\listtable{\list\listid1}\pard\plain a\par b})", "a\nb"},
       {R"(a\par\pard\plain \sp\nowidctlpar b\par c)", "a\nb\nc"},
       {R"(a {\b\fonttbl b}{\b\pict c} d\info e\par)", "a bc de"},
   });
@@ -290,6 +294,8 @@ TEST(RtfReader, RejectsWhatIsDamagedOrBeyondTheLimits) {
            File(Repeated("{", kMaxRtfGroupDepth) + Repeated("}", kMaxRtfGroupDepth)),
            File(R"(\itap2000000000 a\par)"),
            File(R"({\stylesheet{\s1 Heading St{le1;}}\pard a\par)"),
+           File(R"({\*\generator W;\pard a\par b})"),
+           File(R"({\*\listtable{\list{\listlevel{\leveltext\'01\'00;}\listid1}\pard a\par b}})"),
            File(Repeated(R"(\cell)", kMaxTableColumns + 1)),
            File(R"({\field{\*\fldinst HYPERLINK )" + Repeated("a", 4'000) + R"(}{\fldrslt )" +
                 Repeated(R"(x\tab )", 10'000) + "}}"),
