@@ -21,6 +21,8 @@ class THeader {
   void EndSection() { page_is_final_ = true; }
 
   int CodePage(int font = kDefaultFont) const;
+  /// That of `\ansicpg` and the like, whatever the default font's.
+  int DocumentCodePage() const { return code_page_; }
   /// Empty for an unknown font.
   std::u16string_view FontName(int font) const;
   /// `automatic` stands for the color of that name, and for unknown numbers.

@@ -125,8 +125,13 @@ TLists::Level TLists::ReadLevel(TTokenizer& tokens) const {
     if (!level.font.Apply(token)) paragraph.Apply(token);
   });
   level.info.ListType = ListTypeOf(number_format);
-  level.info.FormatString = FormatOfLevelText(
-      text.Decode(header_.CodePage(level.font.CodePageFont)), number_format != kNoNumberFormat);
+  // Word processors take the document's code page, not the default font's, for a level without
+  // a font of its own.
+  const int code_page = level.font.CodePageFont == THeader::kDefaultFont
+                            ? header_.DocumentCodePage()
+                            : header_.CodePage(level.font.CodePageFont);
+  level.info.FormatString =
+      FormatOfLevelText(text.Decode(code_page), number_format != kNoNumberFormat);
   level.info.LeftIndent = paragraph.Info->LeftIndent;
   level.info.FirstIndent = paragraph.Info->FirstIndent;
   return level;

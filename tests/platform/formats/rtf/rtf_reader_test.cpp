@@ -116,8 +116,9 @@ TEST(RtfReader, DecodesInTheCodePageOfTheFont) {
   }
 }
 
-// A level's text has its length in front, which counts characters, not bytes.
-TEST(RtfReader, DecodesListTextsAsTheirRuns) {
+// A level's text is in the code page of the level's font, or else in the document's. Its length
+// counts characters, not bytes.
+TEST(RtfReader, DecodesListTextsInTheirCodePage) {
   const auto marker = [](std::string_view fonts, std::string_view level) {
     const std::string rtf =
         R"({\rtf1\ansi\ansicpg950\deff0{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset136 MingLiU;})" +
@@ -130,6 +131,9 @@ TEST(RtfReader, DecodesListTextsAsTheirRuns) {
   EXPECT_EQ(marker("", R"({\leveltext\'02\'00\'a1\'42.;}\f1)"), "marker '1、'");
   EXPECT_EQ(marker("", R"({\leveltext\'03\'00\'a1\'42.;}\f1)"), "marker '1、.'");
   EXPECT_EQ(marker(R"({\f2 PMingLiU;})", R"({\leveltext\'02\'00\'a1\'42;}\f2)"), "marker '1、'");
+  EXPECT_EQ(marker("", R"({\leveltext\'02\'00\'a1\'42;})"), "marker '1、'");
+  EXPECT_EQ(marker(R"({\f2\fcharset204 Arial;})", R"({\leveltext\'02\'00\'c0;}\f2)"),
+            "marker '1А'");
 }
 
 TEST(RtfReader, JoinsRunsThatLookTheSame) {
