@@ -24,6 +24,9 @@ bool IsFieldReference(std::u16string_view value) {
 /// How the value of a master's field is written into the query for a detail field of a type.
 struct TSQLValueForm {
   bool Quoted = false;
+  /// The empty text that a Null field writes between the quotes is made Null again, which no
+  /// key equals. An empty text key stays one.
+  bool EmptyIsNull = false;
   /// Put after the field's name, so that it writes the same text in every locale.
   std::u16string_view TypeAndFormat;
 };
@@ -39,11 +42,13 @@ TSQLValueForm SQLValueFormOf(TKXReportFieldType type) {
     case kxrftFloat:
       return {.TypeAndFormat = u" float \"[fmt.]\""};
     case kxrftDate:
-      return {.Quoted = true, .TypeAndFormat = u" date \"yyyy-mm-dd\""};
+      return {.Quoted = true, .EmptyIsNull = true, .TypeAndFormat = u" date \"yyyy-mm-dd\""};
     case kxrftTime:
-      return {.Quoted = true, .TypeAndFormat = u" time \"hh':'nn':'ss\""};
+      return {.Quoted = true, .EmptyIsNull = true, .TypeAndFormat = u" time \"hh':'nn':'ss\""};
     case kxrftDateTime:
-      return {.Quoted = true, .TypeAndFormat = u" datetime \"yyyy-mm-dd hh':'nn':'ss\""};
+      return {.Quoted = true,
+              .EmptyIsNull = true,
+              .TypeAndFormat = u" datetime \"yyyy-mm-dd hh':'nn':'ss\""};
     default:
       return {};
   }
@@ -176,7 +181,10 @@ TKXUnicodeString TKXReportCustomDBDataProvider::GetSQLValue(std::u16string_view 
     text.insert(text.size() - 1, form.TypeAndFormat);
   }
   // The quotes in a field reference are the template's, and are gone before the SQL runs.
-  return form.Quoted ? SQLStringQuote + text + SQLStringQuote : text;
+  if (!form.Quoted) return text;
+  text = SQLStringQuote + text + SQLStringQuote;
+  if (!form.EmptyIsNull) return text;
+  return u"NULLIF(" + text + u"," + GetSQLString(u"") + u")";
 }
 
 }  // namespace quillmark

@@ -48,7 +48,8 @@ class TKXReportCustomDBDataProvider : public TKXReportDataProvider {
   TStringList GetFieldList(std::u16string_view table_name) override;
   /// An SQL query. The value of a condition is a literal or a field of the master,
   /// "{Customers.ID}". A field's value is written for the detail field's type: a text between
-  /// quotes, a date or time as quoted ISO text, a real number with a point in every locale.
+  /// quotes, a date or time as quoted ISO text, a real number with a point in every locale and
+  /// all its digits. A Null key other than a text matches no record.
   TKXUnicodeString GetDataQueryForDetail(std::u16string_view table_name,
                                          const TStringList& conditions) override;
 

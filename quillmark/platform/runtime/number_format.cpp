@@ -251,6 +251,22 @@ TKXUnicodeString FloatToStr(double value, TNumberSeparators separators) {
   return result;
 }
 
+TKXUnicodeString FloatToShortestStr(double value, TNumberSeparators separators) {
+  if (!std::isfinite(value)) return FloatToStr(value, separators);
+  if (value == 0) value = 0;  // Without the sign of -0.
+  char text[32];
+  const char* const end = std::to_chars(text, std::end(text), value).ptr;
+  TKXUnicodeString result;
+  for (const char* c = text; c != end; ++c) {
+    if (*c == '.') {
+      AppendCodePoint(result, separators.DecimalSeparator ? separators.DecimalSeparator : U'.');
+    } else {
+      result += static_cast<char16_t>(*c == 'e' ? 'E' : *c);
+    }
+  }
+  return result;
+}
+
 TKXUnicodeString FormatFloat(std::u16string_view picture, double value,
                              TNumberSeparators separators) {
   if (!std::isfinite(value)) return FloatToStr(value, separators);

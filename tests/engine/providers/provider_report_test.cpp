@@ -53,6 +53,27 @@ TEST(ProviderReport, DetailQueriesFindDatesTimesAndRealsInEveryLocale) {
   }
 }
 
+// A Null key matches no record, not even one whose key is an empty text, as in a join.
+TEST(ProviderReport, DetailQueriesFindExactRealsAndNothingForNull) {
+  TKXReportSQLiteDataProvider provider(kInMemoryDatabase);
+  provider.Connection.ExecuteScript(
+      u"CREATE TABLE Masters (Name TEXT, Real REAL, Day DATE, At TIME, No INTEGER);"
+      u"INSERT INTO Masters VALUES ('a', 1.0 / 3, '2024-03-09', '14:05:30', 1),"
+      u"  ('b', 0.1 + 0.2, '2024-03-10', '09:00:00', 2), ('n', NULL, NULL, NULL, NULL);"
+      u"CREATE TABLE Details (Real REAL, Day DATE, At TIME, No INTEGER, Note TEXT);"
+      u"INSERT INTO Details VALUES (1.0 / 3, '2024-03-09', '14:05:30', 1, 'x'),"
+      u"  (0.1 + 0.2, '2024-03-10', '09:00:00', 2, 'y'), (0.3, '', '', 0, 'z')");
+  for (const std::u16string_view key : {u"Real", u"Day", u"At", u"No"}) {
+    TTableReport report({"{Name}", "{Note}"});
+    report.Generator.OnCreateQueryProcessor = nullptr;
+    report.Generator.DataProvider = &provider;
+    TKXRowGenerationRule& masters = report.Rule(u"SELECT * FROM Masters ORDER BY Name", 0, 2);
+    const TKXUnicodeString condition = TKXUnicodeString(key) + u"={" + TKXUnicodeString(key) + u'}';
+    AddRule(masters.SubRules, provider.GetDataQueryForDetail(u"Details", {condition}), 1);
+    EXPECT_THAT(report.Run(), ElementsAre("a", "x", "b", "y", "n")) << ToUtf8(key);
+  }
+}
+
 TEST(ProviderReport, ACrossTabGoesOnWhenItsDataSetCannotJump) {
   /// Moves from record to record, and fails to skip any.
   class TSteppingDataSet final : public TMemoryDataSet {

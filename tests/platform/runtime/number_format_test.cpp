@@ -84,6 +84,23 @@ TEST(FloatToStr, KeepsFifteenDigits) {
   for (const auto& [value, text] : kCases) EXPECT_EQ(ToUtf8(FloatToStr(value)), text);
 }
 
+TEST(FloatToShortestStr, ReadsBackAsTheSameNumber) {
+  const std::pair<double, std::string_view> kCases[] = {
+      {-0.0, "0"},
+      {0.1 + 0.2, "0,30000000000000004"},
+      {1.0 / 3, "0,3333333333333333"},
+      {-2.5, "-2,5"},
+      {1e20, "1E+20"},
+      {-DBL_MAX, "-1,7976931348623157E+308"},
+      {DBL_TRUE_MIN, "5E-324"},
+  };
+  for (const auto& [value, text] : kCases) {
+    EXPECT_EQ(ToUtf8(FloatToShortestStr(value, {u',', u'.'})), text);
+    EXPECT_EQ(TryStrToFloat(FloatToShortestStr(value, {u',', 0}), {u',', 0}), value) << text;
+  }
+  EXPECT_EQ(FloatToShortestStr(-INFINITY, {}), u"-INF");
+}
+
 TEST(TryStrToFloat, TakesFiniteNumbersOnly) {
   EXPECT_EQ(TryStrToFloat(u" +1.5e2 "), 150);
   EXPECT_EQ(TryStrToFloat(u"-,5", {u',', u'.'}), -0.5);

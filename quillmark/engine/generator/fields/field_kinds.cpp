@@ -148,7 +148,10 @@ class TFieldInsertion {
     const auto type = SettleType(natural_type, field_.Head);
     if (!type) return false;
     if (type->by_field_object) return InsertByFieldObject(source, *type);
-    if (processor.IsFieldEmpty(handle)) return true;
+    if (processor.IsFieldEmpty(handle)) {
+      target_.WriteNull();
+      return true;
+    }
 
     const auto [read_as, shown_as, by_field_object] = *type;
     if (read_as == kxrftText) {
@@ -209,8 +212,11 @@ class TFieldInsertion {
     if (type->by_field_object) {
       return output_.OutputByFieldObject(type->shown_as, {.Value = std::move(value)}, ValueName());
     }
-    return VarIsClearOrNull(value) ||
-           output_.OutputVariantAs(type->read_as, type->shown_as, value, ValueName());
+    if (VarIsClearOrNull(value)) {
+      target_.WriteNull();
+      return true;
+    }
+    return output_.OutputVariantAs(type->read_as, type->shown_as, value, ValueName());
   }
 
   bool WriteNoResult(bool proceed) {

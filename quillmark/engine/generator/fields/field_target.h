@@ -17,6 +17,11 @@ class TKXFieldTarget {
   /// In a document, line breaks make paragraphs and tabs make items.
   virtual void WriteLines(std::u16string_view text) = 0;
 
+  /// A Null value writes nothing, unless the target needs a word for it.
+  virtual void WriteNull() {}
+  /// Whether a real without a picture is to read back as the same number, rather than be shown.
+  virtual bool WantsExactNumbers() const { return false; }
+
   /// Whether pictures and documents can go here.
   virtual bool AllowBlobs() const { return false; }
   /// If so, lets `insert` put one at the position, and move that behind it.

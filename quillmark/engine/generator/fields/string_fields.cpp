@@ -10,9 +10,16 @@ namespace {
 
 class TStringTarget final : public TKXFieldTarget {
  public:
-  /// `quote`, if there is one, is written twice.
-  TStringTarget(TKXUnicodeString& output, std::optional<char16_t> quote)
-      : output_(output), quote_(quote) {}
+  /// `quote`, if there is one, is written twice. In a data query, values are read back by the
+  /// database.
+  TStringTarget(TKXUnicodeString& output, std::optional<char16_t> quote, bool in_query)
+      : output_(output), quote_(quote), in_query_(in_query) {}
+
+  /// Between quotes, Null stays the empty text that it was; elsewhere, the query would be wrong.
+  void WriteNull() override {
+    if (in_query_ && !quote_) output_ += u"NULL";
+  }
+  bool WantsExactNumbers() const override { return in_query_; }
 
   void WriteLine(std::u16string_view text, TAlphaColor /*color*/) override { WriteLines(text); }
 
@@ -26,6 +33,7 @@ class TStringTarget final : public TKXFieldTarget {
  private:
   TKXUnicodeString& output_;
   std::optional<char16_t> quote_;
+  bool in_query_;
 };
 
 bool Fill(TKXRunContext& run, std::u16string_view text, TKXUnicodeString& output,
@@ -38,7 +46,7 @@ bool Fill(TKXRunContext& run, std::u16string_view text, TKXUnicodeString& output
       if (quotes) quotes->Read(piece.Text);
       continue;
     }
-    TStringTarget target(output, quotes ? quotes->OpenQuote() : std::nullopt);
+    TStringTarget target(output, quotes ? quotes->OpenQuote() : std::nullopt, quotes != nullptr);
     const auto insert = [&](const TKXParsedField& field) {
       return InsertField(run, field, target);
     };

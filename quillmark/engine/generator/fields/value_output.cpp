@@ -195,9 +195,11 @@ bool TKXValueOutput::OutputFloat(double value) {
   const TKXReportFloatFormat& format = format_->ForFloat();
   if (!format.Valid && !Report(kxrgeInvalidFormatString)) return false;
   const bool has_picture = format.Valid && !format.Picture.empty();
-  target_.WriteLine(has_picture ? FormatFloat(format.Picture, value, format.Separators)
-                                : FloatToStr(value, format.Separators),
-                    format.Valid ? format.Colors.For(ZeroIfTiny(value)) : kNoColor);
+  const TKXUnicodeString text = has_picture ? FormatFloat(format.Picture, value, format.Separators)
+                                : target_.WantsExactNumbers()
+                                    ? FloatToShortestStr(value, format.Separators)
+                                    : FloatToStr(value, format.Separators);
+  target_.WriteLine(text, format.Valid ? format.Colors.For(ZeroIfTiny(value)) : kNoColor);
   return true;
 }
 

@@ -31,14 +31,35 @@ int CodePageOfCharset(int charset) {
   return found == kCodePages.end() ? 0 : found->second;
 }
 
+struct TScriptFont {
+  std::u16string_view Suffix;
+  int CodePage = 0;  ///< What a font of this script has when it names no character set.
+};
+
 /// Word processors list a font once for each script, as "Arial Cyr" and so on.
+constexpr TScriptFont kScriptFonts[] = {{u" CE", 1250},  {u" Cyr", 1251},    {u" Greek", 1253},
+                                        {u" Tur", 1254}, {u" Baltic", 1257}, {u" (Hebrew)"},
+                                        {u" (Arabic)"},  {u" (Vietnamese)"}};
+
+std::u16string_view EntryName(std::u16string_view entry) {
+  return Trim(entry.substr(0, std::min(entry.find(u';'), kMaxImportedNameLength)));
+}
+
+const TScriptFont* ScriptOf(std::u16string_view name) {
+  const auto* const found =
+      std::ranges::find_if(kScriptFonts, [name](auto& f) { return name.ends_with(f.Suffix); });
+  return found == std::end(kScriptFonts) ? nullptr : found;
+}
+
 TKXUnicodeString FamilyName(std::u16string_view entry) {
-  entry = Trim(entry.substr(0, std::min(entry.find(u';'), kMaxImportedNameLength)));
-  for (const std::u16string_view script : {u" CE", u" Cyr", u" Greek", u" Tur", u" Baltic",
-                                           u" (Hebrew)", u" (Arabic)", u" (Vietnamese)"}) {
-    if (entry.ends_with(script)) entry.remove_suffix(script.size());
-  }
+  entry = EntryName(entry);
+  if (const TScriptFont* script = ScriptOf(entry)) entry.remove_suffix(script->Suffix.size());
   return TKXUnicodeString(entry);
+}
+
+int CodePageOfName(std::u16string_view entry) {
+  const TScriptFont* script = ScriptOf(EntryName(entry));
+  return script ? script->CodePage : 0;
 }
 
 bool DescribesBorder(std::string_view word) {
@@ -95,7 +116,7 @@ std::optional<TKXPageSetup> THeader::Page() const {
 void THeader::ReadFontTable(TTokenizer& tokens) {
   std::unordered_map<int, Font> fonts;
   int number = 0;
-  tokens.ReadGroup([&](const TToken& token) {
+  const auto visit = [&](const TToken& token) {
     if (token.IsOptional) {
       tokens.SkipGroup();
     } else if (token.Is("f")) {
@@ -109,8 +130,12 @@ void THeader::ReadFontTable(TTokenizer& tokens) {
       Font& font = fonts[number];
       font.name += Decode(token, font.code_page != 0 ? font.code_page : code_page_);
     }
-  });
-  for (const auto& [key, font] : fonts) fonts_[key] = {FamilyName(font.name), font.code_page};
+  };
+  tokens.ReadTable(visit);
+  for (const auto& [key, font] : fonts) {
+    const int code_page = font.code_page != 0 ? font.code_page : CodePageOfName(font.name);
+    fonts_[key] = {FamilyName(font.name), code_page};
+  }
 }
 
 void THeader::ReadColorTable(TTokenizer& tokens) {
@@ -121,7 +146,7 @@ void THeader::ReadColorTable(TTokenizer& tokens) {
   };
   colors_.clear();
   TAlphaColor color = kNoColor;
-  tokens.ReadGroup([&](const TToken& token) {
+  tokens.ReadTable([&](const TToken& token) {
     if (kWords.Apply(token, color) || token.Kind != TTokenKind::kBytes) return;
     for (const char c : token.Text) {
       if (c == ';') colors_.push_back(std::exchange(color, kNoColor));

@@ -14,12 +14,15 @@ class THeader {
  public:
   static constexpr int kDefaultFont = -1;
 
-  /// False when the word is none of the header's. A table is consumed up to its closing brace.
+  /// False when the word is none of the header's. A table is consumed up to its closing brace, or
+  /// up to the body's first paragraph if that comes before.
   bool Apply(const TToken& word, TTokenizer& tokens);
   /// Only the first section's page setup counts.
   void EndSection() { page_is_final_ = true; }
 
   int CodePage(int font = kDefaultFont) const;
+  /// That of `\ansicpg` and the like, whatever the default font's.
+  int DocumentCodePage() const { return code_page_; }
   /// Empty for an unknown font.
   std::u16string_view FontName(int font) const;
   /// `automatic` stands for the color of that name, and for unknown numbers.

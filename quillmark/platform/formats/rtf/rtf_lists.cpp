@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/rtf/rtf_lists.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "quillmark/platform/formats/bullets.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
@@ -31,6 +32,32 @@ TKXUnicodeString FormatOfLevelText(std::u16string_view text, bool has_numbers) {
   return format;
 }
 
+/// Text whose code page is known only once its group has ended: that of the level's font.
+class TEncodedText {
+ public:
+  void Read(TTokenizer& tokens) {
+    pieces_.clear();
+    tokens.ReadGroup([&](const TToken& token) {
+      if (token.IsOptional) tokens.SkipGroup();
+      if (token.Kind == TTokenKind::kBytes) pieces_.emplace_back(std::string(token.Text));
+      if (token.Kind == TTokenKind::kUnicode) pieces_.emplace_back(rtf::Decode(token, 0));
+    });
+  }
+
+  TKXUnicodeString Decode(int code_page) const {
+    TKXUnicodeString text;
+    for (const auto& piece : pieces_) {
+      const auto* bytes = std::get_if<std::string>(&piece);
+      text += bytes ? rtf::Decode({TTokenKind::kBytes, *bytes}, code_page)
+                    : std::get<TKXUnicodeString>(piece);
+    }
+    return text;
+  }
+
+ private:
+  std::vector<std::variant<std::string, TKXUnicodeString>> pieces_;
+};
+
 struct TOldNumbering {
   TKXListType Type = kxltDecimal;
   int Start = 1;
@@ -58,13 +85,13 @@ const TWordTable<TOldNumbering>& OldNumberingWords() {
 }  // namespace
 
 void TLists::ReadListTable(TTokenizer& tokens) {
-  tokens.ReadGroup([&](const TToken& token) {
+  tokens.ReadTable([&](const TToken& token) {
     if (token.Is("list")) ReadList(tokens);
   });
 }
 
 void TLists::ReadOverrideTable(TTokenizer& tokens) {
-  tokens.ReadGroup([&](const TToken& token) {
+  tokens.ReadTable([&](const TToken& token) {
     if (token.Is("listoverride")) ReadOverride(tokens);
   });
 }
@@ -89,16 +116,22 @@ void TLists::ReadList(TTokenizer& tokens) {
 TLists::Level TLists::ReadLevel(TTokenizer& tokens) const {
   Level level;
   TParagraphFormat paragraph;
-  TKXUnicodeString text;
+  TEncodedText text;
   int number_format = 0;
   tokens.ReadGroup([&](const TToken& token) {
-    if (token.Is("leveltext")) text = tokens.ReadText(header_.CodePage());
+    if (token.Is("leveltext")) text.Read(tokens);
     if (token.Is("levelnfc") || token.Is("levelnfcn")) number_format = token.Number;
     if (token.Is("levelstartat")) level.info.StartFrom = token.Number;
     if (!level.font.Apply(token)) paragraph.Apply(token);
   });
   level.info.ListType = ListTypeOf(number_format);
-  level.info.FormatString = FormatOfLevelText(text, number_format != kNoNumberFormat);
+  // Word processors take the document's code page, not the default font's, for a level without
+  // a font of its own.
+  const int code_page = level.font.CodePageFont == THeader::kDefaultFont
+                            ? header_.DocumentCodePage()
+                            : header_.CodePage(level.font.CodePageFont);
+  level.info.FormatString =
+      FormatOfLevelText(text.Decode(code_page), number_format != kNoNumberFormat);
   level.info.LeftIndent = paragraph.Info->LeftIndent;
   level.info.FirstIndent = paragraph.Info->FirstIndent;
   return level;

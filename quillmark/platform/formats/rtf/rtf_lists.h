@@ -12,7 +12,8 @@ struct TMarker {
 };
 
 /// The lists of an RTF file: those of its tables, and those that older programs describe again in
-/// each paragraph. The three `Read` methods consume the rest of a group.
+/// each paragraph. The three `Read` methods consume the rest of a group, or of a table up to the
+/// body that a damaged one runs on into.
 class TLists {
  public:
   explicit TLists(const THeader& header) : header_(header) {}

@@ -12,12 +12,30 @@ namespace {
 /// Groups that are not marked as optional, and whose text is not the document's all the same.
 bool IsSkipped(std::string_view word) {
   static const std::unordered_set<std::string_view> kWords = {
-      "stylesheet", "info",    "filetbl",    "revtbl",       "template", "header",      "headerl",
-      "headerr",    "headerf", "footer",     "footerl",      "footerr",  "footerf",     "footnote",
-      "annotation", "ftnsep",  "ftnsepc",    "ftncn",        "aftnsep",  "aftnsepc",    "aftncn",
-      "xe",         "tc",      "tcn",        "bkmkend",      "objdata",  "NeXTGraphic", "pnseclvl",
-      "listtext",   "pntext",  "nonshppict", "nonesttables", "shprslt"};
+      "filetbl",    "revtbl",       "template", "header",      "headerl",  "headerr",    "headerf",
+      "footer",     "footerl",      "footerr",  "footerf",     "footnote", "annotation", "ftnsep",
+      "ftnsepc",    "ftncn",        "aftnsep",  "aftnsepc",    "aftncn",   "xe",         "tc",
+      "tcn",        "bkmkend",      "objdata",  "NeXTGraphic", "pnseclvl", "listtext",   "pntext",
+      "nonshppict", "nonesttables", "shprslt"};
   return kWords.contains(word);
+}
+
+/// Words that take the rest of their group, as a destination does, beside those that skip it.
+bool IsDestination(std::string_view word) {
+  static const std::unordered_set<std::string_view> kWords = {
+      "stylesheet", "info",    "fonttbl",   "colortbl", "listtable", "listoverridetable",
+      "pn",         "fldinst", "bkmkstart", "pict",     "sp"};
+  return kWords.contains(word) || IsSkipped(word);
+}
+
+/// Skipped groups whose paragraph words are not the body's: those of headers, notes, markers,
+/// drawings, and the formatting that a tracked change replaced.
+bool HoldsParagraphs(std::string_view word) {
+  static const std::unordered_set<std::string_view> kWords = {
+      "footnote", "annotation", "shprslt",   "nonesttables", "listtext",
+      "pntext",   "do",         "oldpprops", "oldsprops",    "oldtprops"};
+  return word.starts_with("header") || word.starts_with("footer") || word.ends_with("ftnsep") ||
+         word.ends_with("ftnsepc") || word.ends_with("ftncn") || kWords.contains(word);
 }
 
 /// 0 when the word stands for no character.
@@ -56,7 +74,8 @@ struct TSkippedContent {
 TSkippedContent ReadSkippedContent(TTokenizer& tokens) {
   TSkippedContent content;
   tokens.ReadGroup([&](const TToken& token) {
-    if ((token.IsOptional && !token.Is("shpinst")) || token.Is("sp") || token.Is("pict")) {
+    if ((token.IsOptional && !token.Is("shpinst")) || (token.OpensGroup && token.Is("sp")) ||
+        token.Is("pict")) {
       return tokens.SkipGroup();
     }
     content.IsEndnote = content.IsEndnote || token.Is("ftnalt");
@@ -70,6 +89,9 @@ struct TGroup : TFormat {
   bool IsShape = false;  ///< This very group.
   /// The first word of the instruction of this very group's field, until the field has a result.
   TKXUnicodeString FieldWithoutResult;
+  /// The style sheet and the document's information hold nothing that the body needs, in groups
+  /// that are skipped. Body text between those is what a damaged one has swallowed, and ends it.
+  bool HoldsEntries = false;
   bool InNestedRowDefinition = false;
   /// A text box has no place in the model, so its text runs on in the paragraph that holds it.
   bool InTextBox = false;
@@ -85,6 +107,11 @@ class TReader {
       // A word may have consumed the rest of its group.
       if (tokens_.Depth() < std::ssize(groups_)) EndGroup();
     } while (!groups_.empty());
+    // A group that lacks its closing brace takes in all that follows, which is then lost.
+    if (paragraph_words_ < tokens_.ParagraphWords() && document_.GetAllText().empty()) {
+      throw EReadError(
+          "The RTF document is damaged: a group that lacks its closing brace holds its paragraphs");
+    }
     lists_.AddUsedTo(document_.Style.ListStyles);
     document_.Page = header_.Page().value_or(document_.Page);
   }
@@ -94,17 +121,32 @@ class TReader {
 
   void ReadToken(const TToken& token) {
     if (token.Kind == TTokenKind::kGroupStart) {
+      const bool is_entry = !groups_.empty() && Group().HoldsEntries;
       groups_.push_back(groups_.empty() ? TGroup() : Group());
       Group().IsShape = false;
       Group().FieldWithoutResult.clear();
+      Group().HoldsEntries = false;
+      if (is_entry) tokens_.SkipGroup();
     } else if (token.IsText()) {
+      if (Group().HoldsEntries && IsBlank(Decode(token, header_.CodePage()))) return;
+      Group().HoldsEntries = false;
       AddText(token);
-    } else if (token.Kind == TTokenKind::kWord && !ApplyWord(token)) {
-      if (token.IsOptional || IsSkipped(token.Text)) SkipGroup(token);
+    } else if (token.Kind == TTokenKind::kWord) {
+      if (IsParagraphWord(token.Text)) ++paragraph_words_;
+      // Elsewhere, a destination's word is one that a careless program has left in the text.
+      if (!token.OpensGroup && IsDestination(token.Text)) return;
+      if (IsParagraphWord(token.Text)) Group().HoldsEntries = false;
+      if (!ApplyWord(token) && (token.IsOptional || IsSkipped(token.Text))) SkipDestination(token);
     }
   }
 
   /// Skips the rest of a group that the model has no place for, noting what it leaves out.
+  void SkipDestination(const TToken& word) {
+    const int before = tokens_.ParagraphWords();
+    SkipGroup(word);
+    if (HoldsParagraphs(word.Text)) paragraph_words_ += tokens_.ParagraphWords() - before;
+  }
+
   void SkipGroup(const TToken& word) {
     const std::optional<TKXOmissionKind> kind = OmissionOf(word.Text);
     if (!kind) return tokens_.SkipGroup();
@@ -159,6 +201,8 @@ class TReader {
         {"nestcell", [](R& r, int) { r.body_.EndCell(r.Group(), r.NestedDepth()); }},
         {"nestrow", [](R& r, int) { r.body_.EndRow(r.nested_row_, r.NestedDepth()); }},
         {"nesttableprops", [](R& r, int) { r.Group().InNestedRowDefinition = true; }},
+        {"stylesheet", [](R& r, int) { r.Group().HoldsEntries = true; }},
+        {"info", [](R& r, int) { r.Group().HoldsEntries = true; }},
         {"listtable", [](R& r, int) { r.lists_.ReadListTable(r.tokens_); }},
         {"listoverridetable", [](R& r, int) { r.lists_.ReadOverrideTable(r.tokens_); }},
         {"pn", [](R& r, int) { r.ReadOldNumbering(); }},
@@ -232,6 +276,7 @@ class TReader {
   TRowDefinition row_;
   TRowDefinition nested_row_;
   TShape shape_;
+  int paragraph_words_ = 0;  // Of the body, or of a group whose paragraphs are its own.
 };
 
 }  // namespace

@@ -34,6 +34,10 @@ int HexDigitValue(char c) {
   return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
+bool IsParagraphWord(std::string_view word) {
+  return word == "par" || word == "pard" || word == "sectd" || word == "trowd";
+}
+
 TKXUnicodeString Decode(const TToken& token, int code_page) {
   if (token.Kind == TTokenKind::kUnicode) return {static_cast<char16_t>(token.Number)};
   if (std::ranges::all_of(token.Text, [](unsigned char byte) { return byte < 0x80; })) {
@@ -45,7 +49,8 @@ TKXUnicodeString Decode(const TToken& token, int code_page) {
 TToken TTokenizer::Next() {
   SkipLineEnds();
   if (rest_.empty()) ThrowCutShort();
-  const bool is_optional = std::exchange(at_group_start_, false) && rest_.starts_with("\\*");
+  const bool opens_group = std::exchange(at_group_start_, false);
+  const bool is_optional = opens_group && rest_.starts_with("\\*");
   if (is_optional) {
     rest_.remove_prefix(std::min(rest_.find_first_not_of(" \r\n", 2), rest_.size()));
     if (PeekWord().empty()) return {.Text = "*", .IsOptional = true};
@@ -67,6 +72,8 @@ TToken TTokenizer::Next() {
 
   TToken token = TakeWord();
   token.IsOptional = is_optional;
+  token.OpensGroup = opens_group;
+  if (IsParagraphWord(token.Text)) ++paragraph_words_;
   if (token.Is("uc")) substitute_lengths_.back() = token.Number;
   if (!token.Is("u")) return token;
   SkipSubstitute();

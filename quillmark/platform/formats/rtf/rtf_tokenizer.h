@@ -17,6 +17,9 @@ struct TToken {
   int Number = 1;
   /// The word opens a `{\*` group, which is to be skipped by those who do not know it.
   bool IsOptional = false;
+  /// The word comes first in its group, or first behind its `\*`: only there may it start a
+  /// destination.
+  bool OpensGroup = false;
 
   bool Is(std::string_view word) const { return Kind == TTokenKind::kWord && Text == word; }
   bool IsText() const { return Kind == TTokenKind::kBytes || Kind == TTokenKind::kUnicode; }
@@ -24,6 +27,9 @@ struct TToken {
 
 /// The characters of a token that `IsText`.
 TKXUnicodeString Decode(const TToken& token, int code_page);
+
+/// Words that the body's paragraphs have, and no table of the header.
+bool IsParagraphWord(std::string_view word);
 
 /// Cuts RTF into tokens. It resolves `\'hh`, `\bin`, `\uc` and `\u`, whose substitutes it drops.
 /// Data that ends inside a group or nests beyond `kMaxRtfGroupDepth` throws `EReadError`.
@@ -45,9 +51,21 @@ class TTokenizer {
   void ReadGroup(const Visit& visit) {
     for (const int depth = Depth(); Depth() >= depth;) visit(Next());
   }
+  /// As `ReadGroup`, for a table of the header. That never holds the body's paragraphs, so it ends
+  /// before one at its own level: a damaged table runs on into the body, which is left to the
+  /// caller.
+  template <typename Visit>
+  void ReadTable(const Visit& visit) {
+    for (const int depth = Depth(); Depth() >= depth;) {
+      if (Depth() == depth && IsParagraphWord(PeekWord())) return;
+      visit(Next());
+    }
+  }
   void SkipGroup();
   /// The text, without that of optional groups.
   TKXUnicodeString ReadText(int code_page);
+  /// How many of the words taken are `IsParagraphWord`.
+  int ParagraphWords() const { return paragraph_words_; }
 
  private:
   void SkipLineEnds();
@@ -63,6 +81,7 @@ class TTokenizer {
   std::string bytes_;
   std::vector<int> substitute_lengths_ = {1};  // `\uc` outside all groups, then in each open one.
   bool at_group_start_ = false;
+  int paragraph_words_ = 0;
 };
 
 /// What control words do to a `Target`, given their number.

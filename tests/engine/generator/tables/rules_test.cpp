@@ -170,6 +170,18 @@ TEST(Rules, ValuesInTheQueriesOfRulesCellsAndLevelsAreQuoted) {
               ElementsAre(u"level 'O''Neil'", u"rule 'O''Neil'", u"cell 'O''Neil'"));
 }
 
+// A data query is read back by the database: a real keeps all its digits, and Null outside
+// quotes is a word of its own.
+TEST(Rules, TheQueriesOfSubRulesHaveExactRealsAndNullForNull) {
+  TTableReport report({"{k}", ""});
+  report.Queries[u"masters"] = Records({u"k", u"r"}, {{1, 0.1 + 0.2}, {Null, Null}});
+  AddRule(report.Rule(u"masters", 0, 2).SubRules, u"k={k} '{k}' \"{k}\" r={r} {r \"0.0\"}", 1);
+  report.Generate();
+  EXPECT_THAT(report.AskedQueries,
+              ElementsAre(u"masters", u"k=1 '1' \"1\" r=0.30000000000000004 0.3",
+                          u"k=NULL '' \"\" r=NULL NULL"));
+}
+
 TEST(ColumnCopies, FillRowsFromLeftToRight) {
   const struct {
     int count;

@@ -73,8 +73,68 @@ TEST(RtfReader, KeepsOnlyTheBodyText) {
       {R"({\shp{\*\shpinst{\sp{\sn a}{\sv 1}}{\shptxt box\par}}{\shprslt box}}a)", "box\na"},
       {R"(one\par)", "one"},
       {R"(one\par\par)", "one\n"},
+      {R"({\header\pard h\par}{\listtext\pard 1.\tab}{\*\oldpprops\pard}\par)", ""},
       {"", ""},
   });
+}
+
+// Each of these files has one fault of the kind that word processors read past.
+TEST(RtfReader, RecoversTheBodyFromDamagedGroups) {
+  ExpectTexts({
+      {R"({\stylesheet{\s0 Normal;}{\s1 Heading St{le1;}{\s2 Quote;}}\pard\plain a\par b})",
+       "a\nb"},
+      {R"({\stylesheet{\s0 Normal;}{\stylesheet{\s1 Heading 1;}}\pard\plain {\b a}\par b})",
+       "a\nb"},
+      {R"({\stylesheet{\s0 Normal;} {\stylesheet{\s1 Heading 1;}}a\par b})", "a\nb"},
+      {R"({\fonttbl{\f5 Courier;}{\fonttbl{\f6 Times;}}\pard\plain a\par b})", "a\nb"},
+      {R"({\info{\title T}\pard\plain a\par b})", "a\nb"},
+      {R"({\colortbl;\red255;\pard\plain a\par b})", "a\nb"},
+      {R"({\*\listtable{\list\listid1}\pard\plain a\par b})", "a\nb"},
+      {R"(a\par\pard\plain \sp\nowidctlpar b\par c)", "a\nb\nc"},
+      {R"(a {\b\fonttbl b}{\b\pict c} d\info e\par)", "a bc de"},
+  });
+  ExpectTold({
+      {R"({\stylesheet{\s1 Heading St{le1;}}\pard\plain\f1 \'e8{\b x}})",
+       "paragraph|'и' size=12|'x' size=12 bold"},
+  });
+}
+
+// What follows `\'` is in the code page of the font, or of the document when the font names
+// none; a name that ends in a script's name stands for that script's.
+TEST(RtfReader, DecodesInTheCodePageOfTheFont) {
+  constexpr std::string_view kFonts =
+      R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Times;}{\f1 Arial CE;}{\f2 Arial Cyr;})"
+      R"({\f3 Arial Greek;}{\f4 Arial Tur;}{\f5 Arial Baltic;}{\f6\fcharset0 Arial Cyr;}})";
+  const Case cases[] = {
+      {R"(\f0\'c0\'c1\'c2)", "ÀÁÂ"}, {R"(\f1\'c0\'c1\'c2)", "ŔÁÂ"}, {R"(\f2\'c0\'c1\'c2)", "АБВ"},
+      {R"(\f3\'c0\'c1\'c2)", "ΐΑΒ"}, {R"(\f4\'d0)", "Ğ"},           {R"(\f5\'c0\'c1\'c2)", "ĄĮĀ"},
+      {R"(\f6\'c0\'c1\'c2)", "ÀÁÂ"},
+  };
+  for (const auto& [body, expected] : cases) {
+    TKanthexKXData document;
+    ReadRtf(std::string(kFonts) + body + "}", document);
+    EXPECT_EQ(ToUtf8(document.GetAllText()), expected) << body;
+  }
+}
+
+// A level's text is in the code page of the level's font, or else in the document's. Its length
+// counts characters, not bytes.
+TEST(RtfReader, DecodesListTextsInTheirCodePage) {
+  const auto marker = [](std::string_view fonts, std::string_view level) {
+    const std::string rtf =
+        R"({\rtf1\ansi\ansicpg950\deff0{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset136 MingLiU;})" +
+        std::string(fonts) + R"(}{\*\listtable{\list{\listlevel\levelnfc0)" + std::string(level) +
+        R"(}\listid1}}{\*\listoverridetable{\listoverride\listid1\ls1}}\ls1 a})";
+    const std::string told = DescribeRtf(rtf);
+    const std::size_t at = told.find("marker '");
+    return at == told.npos ? told : told.substr(at, told.find('\'', at + 8) + 1 - at);
+  };
+  EXPECT_EQ(marker("", R"({\leveltext\'02\'00\'a1\'42.;}\f1)"), "marker '1、'");
+  EXPECT_EQ(marker("", R"({\leveltext\'03\'00\'a1\'42.;}\f1)"), "marker '1、.'");
+  EXPECT_EQ(marker(R"({\f2 PMingLiU;})", R"({\leveltext\'02\'00\'a1\'42;}\f2)"), "marker '1、'");
+  EXPECT_EQ(marker("", R"({\leveltext\'02\'00\'a1\'42;})"), "marker '1、'");
+  EXPECT_EQ(marker(R"({\f2\fcharset204 Arial;})", R"({\leveltext\'02\'00\'c0;}\f2)"),
+            "marker '1А'");
 }
 
 TEST(RtfReader, JoinsRunsThatLookTheSame) {
@@ -277,6 +337,9 @@ TEST(RtfReader, RejectsWhatIsDamagedOrBeyondTheLimits) {
            File(R"(\bin-1 )"),
            File(Repeated("{", kMaxRtfGroupDepth) + Repeated("}", kMaxRtfGroupDepth)),
            File(R"(\itap2000000000 a\par)"),
+           File(R"({\stylesheet{\s1 Heading St{le1;}}\pard a\par)"),
+           File(R"({\*\generator W;\pard a\par b})"),
+           File(R"({\*\listtable{\list{\listlevel{\leveltext\'01\'00;}\listid1}\pard a\par b}})"),
            File(Repeated(R"(\cell)", kMaxTableColumns + 1)),
            File(R"({\field{\*\fldinst HYPERLINK )" + Repeated("a", 4'000) + R"(}{\fldrslt )" +
                 Repeated(R"(x\tab )", 10'000) + "}}"),
