@@ -93,6 +93,7 @@ inline constexpr std::int64_t kMaxCachedPicturePixels = 64'000'000;
 // Numbers and formats
 
 inline constexpr int kMaxRomanNumber = 9'999;
+inline constexpr int kMaxHebrewNumber = 999;
 /// The number of digits that an integer format may pad to.
 inline constexpr int kMaxMinDigits = 1'000;
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/html/css_values.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/rounding.h"
+#include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark {
 namespace {
@@ -13,18 +15,26 @@ namespace {
 /// How far left of its text a marker stands, in twips.
 constexpr TKXStyleLength kMarkerRoom = 360;
 
+std::optional<int> CssListType(std::string_view word) {
+  const auto formats = ListFormats();
+  const auto found = std::ranges::find_if(
+      formats, [&](const TKXListFormat& format) { return SameAsciiText(format.CssName, word); });
+  if (found == formats.end()) return std::nullopt;
+  return found->Type;
+}
+
 /// The level's type and text; an empty text for a list without markers.
 TKXListLevel LookOf(const TInheritedStyle& style, int level) {
   constexpr std::string_view kBulletNames[] = {"disc", "circle", "square", "none"};
   constexpr std::u16string_view kBullets[] = {u"•", u"◦", u"▪", u""};
-  constexpr std::string_view kOtherNames[] = {"", "decimal-leading-zero", "lower-latin",
+  constexpr std::string_view kOtherNames[] = {"", "", "lower-latin",
                                               "upper-latin"};  // By `TKXListType`.
   TKXListLevel look = {.LeftIndent = style.Para.LeftIndent,
                        .FirstIndent = -std::min(kMarkerRoom, style.Para.LeftIndent),
                        .Font = style.Font};
   look.Font.BackColor = kNoColor;
   for (const std::string_view word : SplitCss(style.ListStyleType)) {
-    auto type = ParseKeyword(word, kCssListTypes);
+    auto type = CssListType(word);
     if (!type) type = ParseKeyword(word, kOtherNames);
     if (const auto bullet = ParseKeyword(word, kBulletNames)) {
       look.FormatString = kBullets[*bullet];

@@ -12,9 +12,6 @@ namespace quillmark {
 /// The height of a line of the usual fonts, in parts of their size.
 inline constexpr double kNormalLineHeight = 1.15;
 
-/// By `TKXListType`.
-inline constexpr std::string_view kCssListTypes[] = {"disc",        "decimal",     "lower-alpha",
-                                                     "upper-alpha", "lower-roman", "upper-roman"};
 /// By `TKXAlignment`, and by `TKXTabAlign`.
 inline constexpr std::string_view kCssAlignments[] = {"left", "center", "right", "justify"};
 /// By `TKXCellVAlign2`.

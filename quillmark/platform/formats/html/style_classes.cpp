@@ -1,5 +1,6 @@
 #include "quillmark/platform/formats/html/style_classes.h"
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/text_case.h"
@@ -91,7 +92,7 @@ void WriteList(const TKXStyle& style, int list_no, TOutputBuffer& out) {
     out << ";display:inline-block;box-sizing:border-box;text-indent:0;text-align:left"
         << ";padding-right:.25em;min-width:"
         << CssPixels(std::max(0.0F, starts.Others - starts.First))
-        << ";list-style-type:" << kCssListTypes[level.ListType]
+        << ";list-style-type:" << ListFormatOf(level.ListType).CssName
         << ";--marker-format:" << CssString(level.FormatString) << "}\n";
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/html/css_values.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/runtime/limits.h"
@@ -66,7 +67,8 @@ std::string_view FontSizeName(std::string_view size) {
 std::string_view ListTypeName(std::string_view type) {
   constexpr std::string_view kTypes = "*1aAiI";  // By `TKXListType`.
   const std::size_t index = type.size() == 1 ? kTypes.find(type) : std::string_view::npos;
-  return index == std::string_view::npos ? type : kCssListTypes[index];
+  if (index == std::string_view::npos) return type;
+  return ListFormatOf(static_cast<TKXListType>(index)).CssName;
 }
 
 /// The first of the families that is more than a wish for the system's own font.

@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/rtf/rtf_catalog.h"
 
 #include "quillmark/platform/document/items/rect_item.h"
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/cell_color.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
@@ -191,7 +192,7 @@ std::string TCatalog::FontCodes(const TFontInfo& font) {
 }
 
 std::string TCatalog::LevelCodes(const TKXListLevel& level) {
-  return Word("\\levelnfc", kNumberFormats[level.ListType]) + "\\leveljc0\\levelfollow0" +
+  return Word("\\levelnfc", ListFormatOf(level.ListType).RtfNumber) + "\\leveljc0\\levelfollow0" +
          LevelTextCodes(level.FormatString) + "\\b0\\i0" + FontCodes(level.Font) +
          IndentCodes(level, style_);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/bullets.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
 #include "quillmark/platform/runtime/limits.h"
@@ -10,12 +11,6 @@ namespace quillmark::rtf {
 namespace {
 
 constexpr int kNoNumberFormat = 255;
-
-TKXListType ListTypeOf(int number_format) {
-  const auto* const found = std::ranges::find(kNumberFormats, number_format);
-  if (found == kNumberFormats.end()) return kxltDecimal;
-  return static_cast<TKXListType>(found - kNumberFormats.begin());
-}
 
 /// The text begins with its length, and has a level's index in place of its number.
 TKXUnicodeString FormatOfLevelText(std::u16string_view text, bool has_numbers) {
@@ -97,7 +92,7 @@ TLists::Level TLists::ReadLevel(TTokenizer& tokens) const {
     if (token.Is("levelstartat")) level.info.StartFrom = token.Number;
     if (!level.font.Apply(token)) paragraph.Apply(token);
   });
-  level.info.ListType = ListTypeOf(number_format);
+  level.info.ListType = ListTypeNamed(&TKXListFormat::RtfNumber, number_format);
   level.info.FormatString = FormatOfLevelText(text, number_format != kNoNumberFormat);
   level.info.LeftIndent = paragraph.Info->LeftIndent;
   level.info.FirstIndent = paragraph.Info->FirstIndent;

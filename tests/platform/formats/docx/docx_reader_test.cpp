@@ -126,6 +126,33 @@ TEST(DocXReader, ListsCountOnAcrossInstancesUntilOneRestarts) {
               HasSubstr("marker '1.' level=0\n  'a'"));
 }
 
+TEST(DocXReader, ListsCountInTheirFormatsAndKeepTheirOwnLabels) {
+  std::string numbering = "<numbering>";
+  std::string body;
+  int count = 0;
+  const auto add = [&](const std::string& format, const std::string& text) {
+    const std::string id = std::to_string(++count);
+    numbering += "<abstractNum abstractNumId='" + id +
+                 "'><lvl ilvl='0'><start val='12'/><numFmt val='" + format + "'/><lvlText val='" +
+                 text + "'/></lvl></abstractNum><num numId='" + id + "'><abstractNumId val='" + id +
+                 "'/></num>";
+    body += "<p><pPr><numPr><numId val='" + id + "'/></numPr></pPr>" + Text(format) + "</p>";
+  };
+  add("hebrew1", "%1.");
+  add("ordinalText", "%1:");
+  add("decimalZero", "(%1)");
+  add("none", "Schedule");
+  add("none", "%1");               // Shows nothing, and so has no marker.
+  add("ideographDigital", "%1.");  // Not one that lists hold: it counts in decimal.
+  EXPECT_EQ(Read(body, {{"word/numbering.xml", numbering + "</numbering>"}}),
+            "paragraph\n  marker 'יב.' level=0\n  'hebrew1'\n"
+            "paragraph\n  marker 'Twelfth:' level=0\n  'ordinalText'\n"
+            "paragraph\n  marker '(12)' level=0\n  'decimalZero'\n"
+            "paragraph\n  marker 'Schedule' level=0\n  'none'\n"
+            "paragraph\n  'none'\n"
+            "paragraph\n  marker '12.' level=0\n  'ideographDigital'\n");
+}
+
 TEST(DocXReader, ReadsLinksPicturesTextBoxesAndBreaks) {
   const TParts parts = {{"word/_rels/document.xml.rels", R"(<Relationships>
           <Relationship Id="in" Target="../media/a.png"/>

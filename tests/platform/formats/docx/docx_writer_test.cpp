@@ -44,6 +44,20 @@ TEST(DocXWriter, TheRichDocumentSurvivesWithItsPictureStoredOnce) {
   EXPECT_THAT(Part(file), HasSubstr(R"(distT="19050" distB="19050" distL="57150")"));
 }
 
+TEST(DocXWriter, ListsKeepTheirFormats) {
+  TKanthexKXData document;
+  document.Style = TKXStyle(kxsuTwips);
+  TKXDocumentBuilder builder(document);
+  rich_document::AddEveryListFormat(builder);
+  ExpectRoundTrip(document);
+
+  const std::string file = Packed(document);
+  TKanthexKXData read;
+  ReadDocX(file, read);
+  EXPECT_EQ(rich_document::ListTypesOf(read), rich_document::ListTypesOf(document));
+  EXPECT_THAT(Part(file, "word/numbering.xml"), HasSubstr(R"(<w:numFmt w:val="hebrew1"/>)"));
+}
+
 TEST(DocXWriter, TablesKeepApartAndGainNoParagraphs) {
   TKanthexKXData document;
   const int spaced = document.Style.ParaStyles.Add({.SpaceBefore = 4, .SpaceAfter = 8});

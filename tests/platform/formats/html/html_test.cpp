@@ -78,6 +78,18 @@ TEST(Html, RichDocumentSurvivesWriterAndReader) {
   EXPECT_EQ(Describe(copy), Describe(original));
 }
 
+TEST(Html, ListsKeepTheirNumbers) {
+  TKanthexKXData original;
+  original.Style = TKXStyle(kxsuTwips);
+  TKXDocumentBuilder builder(original);
+  rich_document::AddEveryListFormat(builder);
+  const std::string html = Html(original);
+  TKanthexKXData copy;
+  ReadHtml(html, copy);
+  EXPECT_EQ(Describe(copy), Describe(original));
+  EXPECT_THAT(html, HasSubstr("list-style-type:hebrew;"));
+}
+
 TEST(Html, EmptyLinesEmptyListItemsAndPicturePlacesSurvive) {
   TKanthexKXData original;
   TKXDocumentBuilder builder(original);

@@ -153,6 +153,22 @@ TEST(RtfReader, NumbersLists) {
   });
 }
 
+TEST(RtfReader, ListsCountInTheirFormatsAndKeepTheirOwnLabels) {
+  const auto list = [](int id, int format, std::string_view text) {
+    return R"({\list{\listlevel\levelstartat12\levelnfc)" + std::to_string(format) +
+           R"({\leveltext)" + std::string(text) + R"(;}}\listid)" + std::to_string(id) + "}";
+  };
+  const std::string tables =
+      R"({\*\listtable)" + list(1, 45, R"(\'02\'00.)") + list(2, 7, R"(\'02\'00:)") +
+      list(3, 255, R"(\'08Schedule)") + list(4, 10, R"(\'02\'00.)") + list(5, 35, R"(\'02\'00.)") +
+      R"(}{\*\listoverridetable{\listoverride\listid1\ls1}{\listoverride\listid2\ls2})"
+      R"({\listoverride\listid3\ls3}{\listoverride\listid4\ls4}{\listoverride\listid5\ls5}})";
+  ExpectTold({{tables + R"(\ls1 a\par\ls2 b\par\ls3 c\par\ls4 d\par\ls5 e)",
+               "paragraph|marker 'יב.' level=0|'a'|paragraph|marker 'Twelfth:' level=0|'b'|"
+               "paragraph|marker 'Schedule' level=0|'c'|paragraph|marker '12.' level=0|'d'|"
+               "paragraph|marker '十二.' level=0|'e'"}});
+}
+
 TEST(RtfReader, FindsColumnsAndMerges) {
   ExpectTold({
       {R"(\trowd\cellx2000\intbl\cell\row\trowd\cellx500\cellx2004\cell\cell\row\pard\par)",

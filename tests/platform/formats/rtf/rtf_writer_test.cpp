@@ -33,6 +33,14 @@ TEST_F(RtfWriter, TheRichDocumentSurvives) {
   EXPECT_THAT(rtf, testing::Each(testing::AllOf(testing::Gt(0), testing::Lt(0x7F))));
 }
 
+TEST_F(RtfWriter, ListsKeepTheirFormats) {
+  rich_document::AddEveryListFormat(builder_);
+  ExpectRoundTrip();
+  TKanthexKXData read;
+  ReadRtf(ToRtf(document_), read);
+  EXPECT_EQ(rich_document::ListTypesOf(read), rich_document::ListTypesOf(document_));
+}
+
 TEST_F(RtfWriter, TablesKeepTheirDistanceAndTheirPageBreaks) {
   AddTable(1, 1);
   AddTable(1, 2).PageBreakBefore = true;
