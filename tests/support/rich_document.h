@@ -49,7 +49,7 @@ inline void AddTexts(TKXDocumentBuilder& builder) {
   EndParagraph(builder);
 
   AddStyled(builder, u"Left\tmiddle\tright");
-  EndParagraph(builder, {.Tabs = {{4500, kxtaCenter}, {9000, kxtaRight}}});
+  EndParagraph(builder, {.Tabs = {{4500, kxtaCenter}, {9000, kxtaRight, kxtlDot}}});
 }
 
 inline void AddLinks(TKXDocumentBuilder& builder) {

@@ -81,6 +81,8 @@ inline constexpr std::size_t kMaxShapedLength = 256;
 inline constexpr std::size_t kMaxShapedWords = 50'000;
 /// Characters in the address of a link in a PDF file; text with a longer one is plain text.
 inline constexpr std::size_t kMaxPdfLinkLength = 2'048;
+/// The dots, hyphens or like characters that fill one tab; more than the widest page holds.
+inline constexpr int kMaxLeaderCharacters = 4'096;
 
 /// Width times height of a picture or a bitmap; 256 MB once decoded.
 inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;

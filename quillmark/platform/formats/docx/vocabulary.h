@@ -15,6 +15,9 @@ using TDocXWords = std::array<std::string_view, Count>;
 
 inline constexpr TDocXWords<4> kDocXAlignments = {"left", "center", "right", "both"};
 inline constexpr TDocXWords<3> kDocXTabAligns = {"left", "center", "right"};
+/// DocX has no equal signs, and shows hyphens instead.
+inline constexpr TDocXWords<7> kDocXTabLeaders = {"none",  "dot",       "hyphen", "underscore",
+                                                  "heavy", "middleDot", "hyphen"};
 inline constexpr TDocXWords<3> kDocXScripts = {"baseline", "subscript", "superscript"};
 inline constexpr TDocXWords<3> kDocXCellVAligns = {"top", "center", "bottom"};
 inline constexpr TDocXWords<4> kDocXSides = {"left", "top", "right", "bottom"};

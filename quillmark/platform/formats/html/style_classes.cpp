@@ -77,6 +77,7 @@ void WriteParagraph(const TKXStyle& style, const TParaInfo& para, TOutputBuffer&
   if (!para.Tabs.empty()) out << ";--tab-stops:";
   for (const TKXTabStop& tab : para.Tabs) {
     out << ' ' << kCssAlignments[tab.Align] << ' ' << CssLength(style, tab.Position);
+    if (tab.Leader != kxtlNone) out << ' ' << kCssTabLeaders[tab.Leader];
   }
 }
 

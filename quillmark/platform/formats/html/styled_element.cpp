@@ -242,8 +242,13 @@ void TStyledElement::TakeTabStops() {
   for (std::size_t i = 0; i + 1 < words.size() && std::ssize(tabs) < kMaxTabStops; i += 2) {
     const auto align = ParseKeyword(words[i], std::span(kCssAlignments).first(kxtaRight + 1));
     const auto position = ParseLength(words[i + 1], Em(), kWholeWidth);
-    if (align && position)
-      tabs.push_back({PixelsToTwips(*position), static_cast<TKXTabAlign>(*align)});
+    const auto leader =
+        i + 2 < words.size() ? ParseKeyword(words[i + 2], kCssTabLeaders) : std::nullopt;
+    if (leader) ++i;
+    if (align && position) {
+      tabs.push_back({PixelsToTwips(*position), static_cast<TKXTabAlign>(*align),
+                      static_cast<TKXTabLeader>(leader.value_or(kxtlNone))});
+    }
   }
   std::ranges::sort(tabs, {}, &TKXTabStop::Position);
 }

@@ -24,6 +24,8 @@ int LevelOf(const TKXMarkerItemInfo& marker) {
 
 std::string CodesOfParagraph(const TParaInfo& para, const TKXStyle& style) {
   constexpr std::string_view kTabAlignments[] = {"", "\\tqc", "\\tqr"};
+  constexpr std::string_view kTabLeaders[] = {
+      "", "\\tldot", "\\tlhyph", "\\tlul", "\\tlth", "\\tlmdot", "\\tleq"};  // By `TKXTabLeader`.
   std::string codes;
   const auto add = [&](std::string_view name, int twips) {
     if (twips != 0) codes += Word(name, twips);
@@ -39,6 +41,7 @@ std::string CodesOfParagraph(const TParaInfo& para, const TKXStyle& style) {
   }
   for (const TKXTabStop& tab : para.Tabs) {
     codes += kTabAlignments[tab.Align];
+    codes += kTabLeaders[tab.Leader];
     codes += Word("\\tx", SizeInTwips(style, tab.Position));
   }
   return codes;

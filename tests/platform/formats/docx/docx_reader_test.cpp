@@ -153,6 +153,20 @@ TEST(DocXReader, ListsCountInTheirFormatsAndKeepTheirOwnLabels) {
             "paragraph\n  marker '12.' level=0\n  'ideographDigital'\n");
 }
 
+TEST(DocXReader, TabStopsKeepTheirLeadersFromStyleAndParagraph) {
+  const TParts parts = {{"word/styles.xml", R"(<styles><docDefaults><rPrDefault><rPr>
+      <rFonts ascii="Arial"/></rPr></rPrDefault></docDefaults>
+      <style styleId="Toc"><pPr><tabs><tab val="right" leader="dot" pos="9000"/>
+        <tab val="left" leader="underscore" pos="2000"/></tabs></pPr></style></styles>)"}};
+  EXPECT_EQ(Read(R"(<p><pPr><pStyle val="Toc"/><tabs><tab val="center" pos="2000"/>
+      <tab val="left" leader="middleDot" pos="4000"/><tab val="left" leader="heavy" pos="5000"/>
+      <tab val="left" leader="hyphen" pos="6000"/><tab val="left" leader="wavy" pos="7000"/>
+      </tabs></pPr><r><t>a</t><tab/><t>1</t></r></p>)",
+                 parts),
+            "paragraph center-tab=2000 tab=4000/middle-dots tab=5000/thick-line tab=6000/hyphens "
+            "tab=7000 right-tab=9000/dots\n  'a'\n  tab\n  '1'\n");
+}
+
 TEST(DocXReader, ReadsLinksPicturesTextBoxesAndBreaks) {
   const TParts parts = {{"word/_rels/document.xml.rels", R"(<Relationships>
           <Relationship Id="in" Target="../media/a.png"/>

@@ -78,16 +78,20 @@ TEST(Html, RichDocumentSurvivesWriterAndReader) {
   EXPECT_EQ(Describe(copy), Describe(original));
 }
 
-TEST(Html, ListsKeepTheirNumbers) {
+TEST(Html, ListsKeepTheirNumbersAndTabStopsTheirLeaders) {
   TKanthexKXData original;
   original.Style = TKXStyle(kxsuTwips);
   TKXDocumentBuilder builder(original);
   rich_document::AddEveryListFormat(builder);
+  rich_document::AddStyled(builder, u"Name\tTotal\t120.00");
+  rich_document::EndParagraph(
+      builder, {.Tabs = {{2000, kxtaLeft, kxtlEqualSign}, {9000, kxtaRight, kxtlMiddleDot}}});
   const std::string html = Html(original);
   TKanthexKXData copy;
   ReadHtml(html, copy);
   EXPECT_EQ(Describe(copy), Describe(original));
   EXPECT_THAT(html, HasSubstr("list-style-type:hebrew;"));
+  EXPECT_THAT(html, HasSubstr("--tab-stops: left 133.333px equal-sign right 600px middle-dot"));
 }
 
 TEST(Html, EmptyLinesEmptyListItemsAndPicturePlacesSurvive) {

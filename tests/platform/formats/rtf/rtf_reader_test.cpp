@@ -169,6 +169,14 @@ TEST(RtfReader, ListsCountInTheirFormatsAndKeepTheirOwnLabels) {
                "paragraph|marker '十二.' level=0|'e'"}});
 }
 
+TEST(RtfReader, TabStopsKeepTheirLeaders) {
+  ExpectTold({{R"(\tldot\tqr\tx900\tx300\tlhyph\tx400\tlul\tx500\tlth\tx600\tlmdot\tx700)"
+               R"(\tqc\tleq\tx800 a\tab b\par\pard c)",
+               "paragraph tab=300 tab=400/hyphens tab=500/line tab=600/thick-line "
+               "tab=700/middle-dots center-tab=800/equal-signs right-tab=900/dots|'a'|tab|'b'|"
+               "paragraph|'c'"}});
+}
+
 TEST(RtfReader, FindsColumnsAndMerges) {
   ExpectTold({
       {R"(\trowd\cellx2000\intbl\cell\row\trowd\cellx500\cellx2004\cell\cell\row\pard\par)",
