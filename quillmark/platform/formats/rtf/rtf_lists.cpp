@@ -44,6 +44,9 @@ const TWordTable<TOldNumbering>& OldNumberingWords() {
       {"pnucltr", [](Old& o, int) { o.Type = kxltUpperAlpha; }},
       {"pnlcrm", [](Old& o, int) { o.Type = kxltLowerRoman; }},
       {"pnucrm", [](Old& o, int) { o.Type = kxltUpperRoman; }},
+      {"pnord", [](Old& o, int) { o.Type = kxltOrdinal; }},
+      {"pncard", [](Old& o, int) { o.Type = kxltCardinalText; }},
+      {"pnordt", [](Old& o, int) { o.Type = kxltOrdinalText; }},
       {"pnstart", [](Old& o, int n) { o.Start = n; }},
       {"pnf", [](Old& o, int n) { o.Font = n; }},
   };

@@ -259,6 +259,11 @@ TEST(HtmlReader, NumbersListsAsThePageDoes) {
                       {"<ol><li>a<ul><li>b</ul><ol type=a><li>c</ol><li>d", "1.a •b a.c 2.d "},
                       {"<ol><li><ol><li>a</ol><ol><li>b</ol>", "1. 1.a 1.b "},
                       {"<ul style='list-style:none'><li>a</ul><li>b", "a •b "},
+                      {"<ol style='list-style:Hebrew inside'><li>a<li>b", "א.a ב.b "},
+                      {"<ol start=11 style='list-style-type:decimal-leading-zero'><li>a", "11.a "},
+                      {"<ol start=9 style='list-style-type:decimal-leading-zero'><li>a", "09.a "},
+                      {"<ol style='list-style-type:lower-greek'><li>a", "1.a "},
+                      {"<ul style='list-style:square url(a.png)'><li>a", "▪a "},
                   });
 }
 

@@ -150,6 +150,7 @@ TEST(RtfReader, NumbersLists) {
        "paragraph|marker 'B)' level=0|'a'|paragraph|marker 'C)' level=0|'b'|paragraph|'c'|"
        "paragraph|marker 'B)' level=0|'d'"},
       {R"({\*\pn\pnlvlblt\pnf4{\pntxtb\'B7}}a)", "paragraph|marker '•' level=0|'a'"},
+      {R"({\*\pn\pnlvlbody\pnordt\pnstart3{\pntxta :}}a)", "paragraph|marker 'Third:' level=0|'a'"},
   });
 }
 
