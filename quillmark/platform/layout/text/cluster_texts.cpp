@@ -63,8 +63,12 @@ struct TClusterTexts {
     std::vector<std::size_t> cluster_starts;  // In the word.
     for (std::size_t i = 0; i < word.size(); ++i) {
       std::vector<std::size_t> glyphs;
-      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1),
-                   [&](const GlyphKey& key) { glyphs.push_back(numbers.at(key)); });
+      // Alone, a character may get a glyph that the word as a whole lacks, as a soft hyphen does.
+      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1), [&](const GlyphKey& key) {
+        if (const auto found = numbers.find(key); found != numbers.end()) {
+          glyphs.push_back(found->second);
+        }
+      });
       // A character joins the earliest cluster that has one of its glyphs, with all after it.
       const int count = static_cast<int>(cluster_starts.size());
       int joined = count;
