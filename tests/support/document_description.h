@@ -100,7 +100,12 @@ class TDocumentDescriber {
     if (para.LineSpacing != 100) out_ << " lines=" << para.LineSpacing << '%';
     if (!described_.TabStops) return;
     constexpr const char* kTabNames[] = {"tab", "center-tab", "right-tab"};
-    for (const TKXTabStop& tab : para.Tabs) Length(kTabNames[tab.Align], tab.Position);
+    constexpr const char* kLeaders[] = {
+        "", "/dots", "/hyphens", "/line", "/thick-line", "/middle-dots", "/equal-signs"};
+    for (const TKXTabStop& tab : para.Tabs) {
+      Length(kTabNames[tab.Align], tab.Position);
+      out_ << kLeaders[tab.Leader];
+    }
   }
 
   /// As it looks: a paragraph that runs as its first letter does says nothing of it.

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/document/document_builder.h"
 #include "quillmark/platform/document/items/graphic_item.h"
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/graphics/bitmap.h"
 #include "tests/support/document_description.h"
 
@@ -48,7 +49,7 @@ inline void AddTexts(TKXDocumentBuilder& builder) {
   EndParagraph(builder);
 
   AddStyled(builder, u"Left\tmiddle\tright");
-  EndParagraph(builder, {.Tabs = {{4500, kxtaCenter}, {9000, kxtaRight}}});
+  EndParagraph(builder, {.Tabs = {{4500, kxtaCenter}, {9000, kxtaRight, kxtlDot}}});
 }
 
 inline void AddLinks(TKXDocumentBuilder& builder) {
@@ -89,6 +90,29 @@ inline void AddLists(TKXDocumentBuilder& builder) {
   restart.UseStartFrom = true;
   restart.StartFrom = 7;
   add(numbers, 0, u"Eight");
+}
+
+/// An item of each format of lists, each in a list of its own that starts at 12, and a label that
+/// shows no number.
+inline void AddEveryListFormat(TKXDocumentBuilder& builder) {
+  for (const TKXListFormat& format : ListFormats()) {
+    const TKXUnicodeString text = format.Type == kxltNone ? u"Schedule" : u"%1.";
+    builder.SetMarker(
+        builder.Data().GetStyle().ListStyles.Add({{{format.Type, text, 12, 720, -360}}}), 0);
+    AddStyled(builder, TKXUnicodeString(format.DocXName.begin(), format.DocXName.end()));
+    EndParagraph(builder);
+  }
+}
+
+/// The type of each marker's level, in reading order.
+inline std::vector<TKXListType> ListTypesOf(const TKanthexKXData& document) {
+  std::vector<TKXListType> types;
+  for (int item_no = 0; item_no < document.GetItemCount(); ++item_no) {
+    if (const auto* marker = document.GetItem(item_no).As<TKXMarkerItemInfo>()) {
+      types.push_back(document.Style.ListStyles[marker->ListNo].Level(marker->ListLevel).ListType);
+    }
+  }
+  return types;
 }
 
 inline void AddPictures(TKXDocumentBuilder& builder) {

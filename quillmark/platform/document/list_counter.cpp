@@ -3,29 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/runtime/limits.h"
-#include "quillmark/platform/runtime/numbering.h"
-#include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark {
-namespace {
-
-TKXUnicodeString NumberText(TKXListType type, int value) {
-  switch (type) {
-    case kxltLowerAlpha:
-      return KXLowerCaseW(KX_IntToAlpha(value));
-    case kxltUpperAlpha:
-      return KX_IntToAlpha(value);
-    case kxltLowerRoman:
-      return KXLowerCaseW(KX_IntToRoman(value));
-    case kxltUpperRoman:
-      return KX_IntToRoman(value);
-    default:
-      return IntToStr(value);
-  }
-}
-
-}  // namespace
 
 TKXListNumber TKXListCounter::Next(const TKXMarkerItemInfo& marker) {
   const TKXListInfo& list = style_.ListStyles[marker.ListNo];
@@ -48,7 +29,7 @@ TKXListNumber TKXListCounter::Next(const TKXMarkerItemInfo& marker) {
     if (format[i] == u'%' && format[i + 1] >= u'1' && format[i + 1] <= u'9') {
       const int shown = format[++i] - u'1';
       const TKXListLevel& info = list.Level(shown);
-      number.Text += NumberText(info.ListType, counts[shown].value_or(info.StartFrom));
+      number.Text += ListNumeral(info.ListType, counts[shown].value_or(info.StartFrom));
     } else {
       number.Text += format[i];
     }

@@ -85,6 +85,8 @@ inline constexpr std::size_t kMaxShapedLength = 256;
 inline constexpr std::size_t kMaxShapedWords = 50'000;
 /// Characters in the address of a link in a PDF file; text with a longer one is plain text.
 inline constexpr std::size_t kMaxPdfLinkLength = 2'048;
+/// The dots, hyphens or like characters that fill one tab; more than the widest page holds.
+inline constexpr int kMaxLeaderCharacters = 4'096;
 
 /// Width times height of a picture or a bitmap; 256 MB once decoded.
 inline constexpr std::int64_t kMaxPicturePixels = 64'000'000;
@@ -97,6 +99,7 @@ inline constexpr std::int64_t kMaxCachedPicturePixels = 64'000'000;
 // Numbers and formats
 
 inline constexpr int kMaxRomanNumber = 9'999;
+inline constexpr int kMaxHebrewNumber = 999;
 /// The number of digits that an integer format may pad to.
 inline constexpr int kMaxMinDigits = 1'000;
 

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/document/document_builder.h"
 #include "quillmark/platform/document/list_counter.h"
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "tests/platform/document/document_outline.h"
 #include "tests/support/table_checks.h"
@@ -173,6 +174,83 @@ TEST(ListCounter, CountsLevelsAndRestarts) {
   const std::vector<std::string> numbers = {next(0), next(1), next(1),
                                             next(0), next(1), next(0, 9)};
   EXPECT_EQ(numbers, (std::vector<std::string>{"I.", "I.b)", "I.c)", "II.", "II.b)", "IX."}));
+}
+
+TEST(ListCounter, CountsInEachFormatAsWordProcessorsDo) {
+  struct Case {
+    TKXListType type;
+    int value;
+    std::u16string_view text;
+  };
+  const Case kCases[] = {
+      {kxltNone, 3, u""},
+      {kxltDecimalZero, 7, u"07"},
+      {kxltDecimalZero, 12, u"12"},
+      {kxltOrdinal, 1, u"1st"},
+      {kxltOrdinal, 12, u"12th"},
+      {kxltOrdinal, 22, u"22nd"},
+      {kxltOrdinal, 113, u"113th"},
+      {kxltOrdinal, 123, u"123rd"},
+      {kxltCardinalText, 12, u"Twelve"},
+      {kxltCardinalText, 121, u"One hundred twenty-one"},
+      {kxltCardinalText, 2'000'015, u"Two million fifteen"},
+      {kxltOrdinalText, 12, u"Twelfth"},
+      {kxltOrdinalText, 40, u"Fortieth"},
+      {kxltOrdinalText, 103, u"One hundred third"},
+      {kxltHebrew, 12, u"יב"},
+      {kxltHebrew, 15, u"טו"},
+      {kxltHebrew, 16, u"טז"},
+      {kxltHebrew, 115, u"קטו"},
+      {kxltHebrew, 900, u"תתק"},
+      {kxltHebrew, 1'000, u"1000"},
+      {kxltHebrewLetters, 12, u"ל"},
+      {kxltArabicAlpha, 12, u"س"},
+      {kxltArabicAlpha, 29, u"أأ"},
+      {kxltArabicAbjad, 12, u"ل"},
+      {kxltHeavenlyStem, 10, u"癸"},
+      {kxltHeavenlyStem, 11, u"11"},
+      {kxltEarthlyBranch, 12, u"亥"},
+      {kxltChineseCounting, 10, u"十"},
+      {kxltChineseCounting, 12, u"十二"},
+      {kxltChineseCountingThousand, 101, u"一百零一"},
+      {kxltChineseCountingThousand, 111, u"一百一十一"},
+      {kxltChineseCounting, 10'010, u"一万零一十"},
+      {kxltTaiwaneseCountingThousand, 120'000, u"十二萬"},
+      {kxltTaiwaneseCounting, 23, u"二十三"},
+      {kxltJapaneseCounting, 111, u"百十一"},
+      {kxltJapaneseCounting, 10'000, u"一万"},
+      {kxltKoreanDigital, 10, u"일영"},
+      {kxltKoreanDigital, 123, u"일이삼"},
+      {kxltKoreanCounting, 12, u"십이"},
+      {kxltCircledDecimal, 12, u"⑫"},
+      {kxltCircledDecimal, 21, u"21"},
+  };
+  for (const Case& c : kCases) {
+    TKXStyle style;
+    style.ListStyles.Add({{{c.type, u"(%1)", c.value}}});
+    TKXListCounter counter(style);
+    EXPECT_EQ(counter.Next(TKXMarkerItemInfo(0, 0)).Text, u"(" + TKXUnicodeString(c.text) + u")")
+        << c.type << ' ' << c.value;
+  }
+  // Below one, every format counts in decimal, but for the one without numbers.
+  for (const TKXListFormat& format : ListFormats()) {
+    if (format.Type != kxltNone) {
+      EXPECT_EQ(format.Numeral(-2), u"-2") << format.DocXName;
+    }
+  }
+}
+
+TEST(ListFormats, EachNameThatAFileGivesStandsForOneFormat) {
+  for (const TKXListFormat& format : ListFormats()) {
+    EXPECT_EQ(ListTypeNamed(&TKXListFormat::DocXName, format.DocXName), format.Type);
+    EXPECT_EQ(ListTypeNamed(&TKXListFormat::RtfNumber, format.RtfNumber), format.Type);
+    EXPECT_EQ(ListFormatOf(ListTypeNamed(&TKXListFormat::CssName, format.CssName)).Numeral(123),
+              format.Numeral(123))
+        << format.CssName;
+  }
+  EXPECT_EQ(ListTypeNamed(&TKXListFormat::DocXName, std::string_view("ideographDigital")),
+            kxltDecimal);
+  EXPECT_EQ(ListTypeNamed(&TKXListFormat::RtfNumber, 10), kxltDecimal);
 }
 
 }  // namespace

@@ -121,6 +121,41 @@ TEST(NativeFormat, SaysWhatIsWrongAndWhere) {
   }
 }
 
+TEST(NativeFormat, StoresTheLaterListFormatsAfterTheFirstSix) {
+  TKanthexKXData document;
+  document.Style.ListStyles.Add({{{kxltUpperRoman, u"%1."}, {kxltHebrew, u"%1.%2"}}});
+  const std::string bytes = NativeBytes(document);
+  EXPECT_THAT(bytes, testing::HasSubstr("ListType 5\n"));
+  EXPECT_THAT(bytes, testing::HasSubstr("ListType 11\n"));
+
+  TKanthexKXData read;
+  ReadKXF(bytes, read);
+  EXPECT_EQ(read.Style.ListStyles[0], document.Style.ListStyles[0]);
+  for (const auto& [good, bad] : {std::pair{"ListType 11", "ListType 25"}}) {
+    std::string changed = bytes;
+    changed.replace(changed.find(good), std::string_view(good).size(), bad);
+    EXPECT_THROW(ReadKXF(changed, read), EReadError) << bad;
+  }
+}
+
+// Files from before load as they did: their tab stops have no leaders, as in kSample.
+TEST(NativeFormat, StoresTabLeadersAsAnOptionalLine) {
+  TKanthexKXData document;
+  const int para_no = document.Style.ParaStyles.Add(
+      {.Tabs = {{720}, {1440, kxtaRight, kxtlDot}, {2160, kxtaLeft, kxtlEqualSign}}});
+  document.AddNL(u"a", 0, para_no);
+  const std::string bytes = NativeBytes(document);
+  EXPECT_THAT(bytes, testing::HasSubstr("Position 720\n    }"));
+  EXPECT_THAT(bytes, testing::HasSubstr("Align 2\n      Leader 1\n"));
+
+  TKanthexKXData read;
+  ReadKXF(bytes, read);
+  EXPECT_EQ(read.Style.ParaStyles[para_no], document.Style.ParaStyles[para_no]);
+  std::string changed = bytes;
+  changed.replace(changed.find("Leader 1"), 8, "Leader 7");
+  EXPECT_THROW(ReadKXF(changed, read), EReadError);
+}
+
 TEST(NativeFormat, RefusesBottomlessNesting) {
   const std::string head = "KXF 1\nsettings {\n";
   const std::string body = "}\nstyles {\ntext 0\nparagraph 0\n}\ncontent {\n";

@@ -78,6 +78,30 @@ TEST_F(PdfPrinterTest, TheTextLayerGivesBackTheTextAsTyped) {
   EXPECT_EQ(LinesOf(Pdf()), typed);
 }
 
+// The font is ten pixels to a character, and the page forty characters wide.
+TEST_F(PdfPrinterTest, TabsAreFilledWithTheLeadersOfTheirStops) {
+  const auto stops = [&](TKXTabLeader leader) {
+    return Para({.Tabs = {{150, kxtaLeft, leader}, {380, kxtaRight, leader}}});
+  };
+  document_.AddTextNLW(u"Total\t\t120.00", 0, stops(kxtlDot), 0);
+  document_.AddTextNLW(u"A longer name\t\t9", 0, stops(kxtlDot), 0);
+  for (const TKXTabLeader leader :
+       {kxtlMiddleDot, kxtlHyphen, kxtlEqualSign, kxtlUnderline, kxtlThickLine, kxtlNone}) {
+    document_.AddTextNLW(u"a\tb\tc", 0, stops(leader), 0);
+  }
+  const QStringList lines = LinesOf(Pdf());
+  // Each leader keeps to the grid of its characters, and ends where the text after it begins.
+  EXPECT_THAT(lines.mid(0, 5),
+              testing::ElementsAre("Total" + QString(27, '.') + "120.00",
+                                   "A longer name" + QString(24, '.') + '9',
+                                   'a' + QString(14, u'·') + 'b' + QString(21, u'·') + 'c',
+                                   'a' + QString(14, '-') + 'b' + QString(21, '-') + 'c',
+                                   'a' + QString(14, '=') + 'b' + QString(21, '=') + 'c'));
+  // Lines are drawn, not written.
+  for (const QString& line : lines.mid(5)) EXPECT_EQ(line.simplified(), "a b c");
+  EXPECT_EQ(lines.size(), 8);
+}
+
 TEST_F(PdfPrinterTest, ACharacterThatNoFontHasIsAnEmptyBoxThatKeepsItsPlace) {
   constexpr char16_t kMissing = 0xE000;  // Private, so no font has it.
   static std::vector<std::string> warnings;

@@ -8,7 +8,7 @@
 namespace quillmark {
 
 void TKXListLevel::DefineProperties(TFiler& filer) {
-  filer.Enumeration("ListType", ListType, kxltBullet, kxltUpperRoman);
+  filer.Enumeration("ListType", ListType, kxltBullet, kxltLastListType);
   filer.Property("FormatString", FormatString, u"•");
   filer.Property("StartFrom", StartFrom, 1);
   filer.Property("LeftIndent", LeftIndent, 0);

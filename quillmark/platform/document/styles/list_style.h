@@ -7,6 +7,7 @@
 
 namespace quillmark {
 
+/// How a level counts. `ListFormats` tells how each one writes its numbers.
 enum TKXListType : std::uint8_t {
   kxltBullet,
   kxltDecimal,
@@ -14,6 +15,26 @@ enum TKXListType : std::uint8_t {
   kxltUpperAlpha,
   kxltLowerRoman,
   kxltUpperRoman,
+  kxltNone,  ///< Counts, but shows no number: the marker is its text alone.
+  kxltDecimalZero,
+  kxltOrdinal,
+  kxltCardinalText,
+  kxltOrdinalText,
+  kxltHebrew,
+  kxltHebrewLetters,
+  kxltArabicAlpha,
+  kxltArabicAbjad,
+  kxltHeavenlyStem,
+  kxltEarthlyBranch,
+  kxltChineseCounting,
+  kxltChineseCountingThousand,
+  kxltTaiwaneseCounting,
+  kxltTaiwaneseCountingThousand,
+  kxltJapaneseCounting,
+  kxltKoreanDigital,
+  kxltKoreanCounting,
+  kxltCircledDecimal,
+  kxltLastListType = kxltCircledDecimal,
 };
 
 struct TKXListLevel {

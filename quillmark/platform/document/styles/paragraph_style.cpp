@@ -8,6 +8,7 @@ namespace quillmark {
 void TKXTabStop::DefineProperties(TFiler& filer) {
   filer.Property("Position", Position, 0);
   filer.Enumeration("Align", Align, kxtaLeft, kxtaRight);
+  filer.Enumeration("Leader", Leader, kxtlNone, kxtlEqualSign);
 }
 
 void TParaInfo::ConvertLengths(const TKXLengthConverter& convert) {
@@ -32,7 +33,7 @@ void TParaInfo::DefineProperties(TFiler& filer) {
 std::size_t TParaInfo::Hash() const {
   std::size_t hash = HashOf(Alignment, Direction, FirstIndent, LeftIndent, RightIndent, SpaceBefore,
                             SpaceAfter, LineSpacing);
-  for (const TKXTabStop& tab : Tabs) hash = HashOf(hash, tab.Position, tab.Align);
+  for (const TKXTabStop& tab : Tabs) hash = HashOf(hash, tab.Position, tab.Align, tab.Leader);
   return hash;
 }
 

@@ -23,10 +23,22 @@ constexpr TKXAlignment AlignmentOnPage(TKXAlignment alignment, bool right_to_lef
 }
 
 enum TKXTabAlign : std::uint8_t { kxtaLeft, kxtaCenter, kxtaRight };
+/// What fills the space that a tab spans: nothing, dots, hyphens, a line, a thick line, middle dots
+/// or equal signs.
+enum TKXTabLeader : std::uint8_t {
+  kxtlNone,
+  kxtlDot,
+  kxtlHyphen,
+  kxtlUnderline,
+  kxtlThickLine,
+  kxtlMiddleDot,
+  kxtlEqualSign,
+};
 
 struct TKXTabStop {
   TKXStyleLength Position = 0;  ///< From the left edge of the page's text area, or of the cell.
   TKXTabAlign Align = kxtaLeft;
+  TKXTabLeader Leader = kxtlNone;  ///< Of the tabs that end at this stop.
 
   void DefineProperties(TFiler& filer);
   bool operator==(const TKXTabStop&) const = default;

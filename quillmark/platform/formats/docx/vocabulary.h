@@ -15,11 +15,12 @@ using TDocXWords = std::array<std::string_view, Count>;
 
 inline constexpr TDocXWords<4> kDocXAlignments = {"left", "center", "right", "both"};
 inline constexpr TDocXWords<3> kDocXTabAligns = {"left", "center", "right"};
+/// DocX has no equal signs, and shows hyphens instead.
+inline constexpr TDocXWords<7> kDocXTabLeaders = {"none",  "dot",       "hyphen", "underscore",
+                                                  "heavy", "middleDot", "hyphen"};
 inline constexpr TDocXWords<3> kDocXScripts = {"baseline", "subscript", "superscript"};
 inline constexpr TDocXWords<3> kDocXCellVAligns = {"top", "center", "bottom"};
 inline constexpr TDocXWords<4> kDocXSides = {"left", "top", "right", "bottom"};
-inline constexpr TDocXWords<6> kDocXListTypes = {"bullet",      "decimal",    "lowerLetter",
-                                                 "upperLetter", "lowerRoman", "upperRoman"};
 
 /// The style of the empty paragraphs that DocX needs after and between tables. They carry the space
 /// around the tables, and are no part of the document.

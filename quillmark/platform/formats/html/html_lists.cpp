@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/html/css_values.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/runtime/limits.h"
@@ -13,23 +14,35 @@ namespace {
 /// How far left of its text a marker stands, in twips.
 constexpr TKXStyleLength kMarkerRoom = 360;
 
+/// What a word of `list-style` says of the numbers. A counter style that lists don't hold counts in
+/// decimal; positions, pictures and strings say nothing.
+std::optional<TKXListType> CssListType(std::string_view word) {
+  constexpr std::string_view kOtherNames[] = {"", "", "lower-latin",
+                                              "upper-latin"};  // By `TKXListType`.
+  constexpr std::string_view kNoNames[] = {"inside", "outside", "inherit", "initial", "unset"};
+  if (const auto other = ParseKeyword(word, kOtherNames)) return static_cast<TKXListType>(*other);
+  if (word.empty() || ParseKeyword(word, kNoNames) || word.find_first_of("(\"'") != word.npos) {
+    return std::nullopt;
+  }
+  std::string name(word);
+  std::ranges::transform(name, name.begin(),
+                         [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+  return ListTypeNamed(&TKXListFormat::CssName, std::string_view(name));
+}
+
 /// The level's type and text; an empty text for a list without markers.
 TKXListLevel LookOf(const TInheritedStyle& style, int level) {
   constexpr std::string_view kBulletNames[] = {"disc", "circle", "square", "none"};
   constexpr std::u16string_view kBullets[] = {u"•", u"◦", u"▪", u""};
-  constexpr std::string_view kOtherNames[] = {"", "decimal-leading-zero", "lower-latin",
-                                              "upper-latin"};  // By `TKXListType`.
   TKXListLevel look = {.LeftIndent = style.Para.LeftIndent,
                        .FirstIndent = -std::min(kMarkerRoom, style.Para.LeftIndent),
                        .Font = style.Font};
   look.Font.BackColor = kNoColor;
   for (const std::string_view word : SplitCss(style.ListStyleType)) {
-    auto type = ParseKeyword(word, kCssListTypes);
-    if (!type) type = ParseKeyword(word, kOtherNames);
     if (const auto bullet = ParseKeyword(word, kBulletNames)) {
       look.FormatString = kBullets[*bullet];
-    } else if (type) {
-      look.ListType = static_cast<TKXListType>(*type);
+    } else if (const auto type = CssListType(word)) {
+      look.ListType = *type;
       look.FormatString = u"%" + IntToStr(level + 1) + u".";
     }
   }

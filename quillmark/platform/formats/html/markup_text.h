@@ -12,11 +12,12 @@ namespace quillmark {
 /// The height of a line of the usual fonts, in parts of their size.
 inline constexpr double kNormalLineHeight = 1.15;
 
-/// By `TKXListType`.
-inline constexpr std::string_view kCssListTypes[] = {"disc",        "decimal",     "lower-alpha",
-                                                     "upper-alpha", "lower-roman", "upper-roman"};
 /// By `TKXAlignment`, and by `TKXTabAlign`.
 inline constexpr std::string_view kCssAlignments[] = {"left", "center", "right", "justify"};
+/// By `TKXTabLeader`: the optional third word of a stop in `--tab-stops`, which browsers don't
+/// draw.
+inline constexpr std::string_view kCssTabLeaders[] = {
+    "none", "dot", "hyphen", "underline", "thick-line", "middle-dot", "equal-sign"};
 /// By `TKXCellVAlign2`.
 inline constexpr std::string_view kCssCellAlignments[] = {"top", "middle", "bottom"};
 /// By `TKXSide`.

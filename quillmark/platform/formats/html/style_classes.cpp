@@ -1,5 +1,6 @@
 #include "quillmark/platform/formats/html/style_classes.h"
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/text_case.h"
@@ -76,6 +77,7 @@ void WriteParagraph(const TKXStyle& style, const TParaInfo& para, TOutputBuffer&
   if (!para.Tabs.empty()) out << ";--tab-stops:";
   for (const TKXTabStop& tab : para.Tabs) {
     out << ' ' << kCssAlignments[tab.Align] << ' ' << CssLength(style, tab.Position);
+    if (tab.Leader != kxtlNone) out << ' ' << kCssTabLeaders[tab.Leader];
   }
 }
 
@@ -91,7 +93,7 @@ void WriteList(const TKXStyle& style, int list_no, TOutputBuffer& out) {
     out << ";display:inline-block;box-sizing:border-box;text-indent:0;text-align:left"
         << ";padding-right:.25em;min-width:"
         << CssPixels(std::max(0.0F, starts.Others - starts.First))
-        << ";list-style-type:" << kCssListTypes[level.ListType]
+        << ";list-style-type:" << ListFormatOf(level.ListType).CssName
         << ";--marker-format:" << CssString(level.FormatString) << "}\n";
   }
 }

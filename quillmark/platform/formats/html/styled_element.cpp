@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/html/css_values.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/runtime/limits.h"
@@ -66,7 +67,8 @@ std::string_view FontSizeName(std::string_view size) {
 std::string_view ListTypeName(std::string_view type) {
   constexpr std::string_view kTypes = "*1aAiI";  // By `TKXListType`.
   const std::size_t index = type.size() == 1 ? kTypes.find(type) : std::string_view::npos;
-  return index == std::string_view::npos ? type : kCssListTypes[index];
+  if (index == std::string_view::npos) return type;
+  return ListFormatOf(static_cast<TKXListType>(index)).CssName;
 }
 
 /// The first of the families that is more than a wish for the system's own font.
@@ -247,8 +249,13 @@ void TStyledElement::TakeTabStops() {
   for (std::size_t i = 0; i + 1 < words.size() && std::ssize(tabs) < kMaxTabStops; i += 2) {
     const auto align = ParseKeyword(words[i], std::span(kCssAlignments).first(kxtaRight + 1));
     const auto position = ParseLength(words[i + 1], Em(), kWholeWidth);
-    if (align && position)
-      tabs.push_back({PixelsToTwips(*position), static_cast<TKXTabAlign>(*align)});
+    const auto leader =
+        i + 2 < words.size() ? ParseKeyword(words[i + 2], kCssTabLeaders) : std::nullopt;
+    if (leader) ++i;
+    if (align && position) {
+      tabs.push_back({PixelsToTwips(*position), static_cast<TKXTabAlign>(*align),
+                      static_cast<TKXTabLeader>(leader.value_or(kxtlNone))});
+    }
   }
   std::ranges::sort(tabs, {}, &TKXTabStop::Position);
 }

@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/rtf/rtf_catalog.h"
 
 #include "quillmark/platform/document/items/rect_item.h"
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/cell_color.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
@@ -23,6 +24,8 @@ int LevelOf(const TKXMarkerItemInfo& marker) {
 
 std::string CodesOfParagraph(const TParaInfo& para, const TKXStyle& style) {
   constexpr std::string_view kTabAlignments[] = {"", "\\tqc", "\\tqr"};
+  constexpr std::string_view kTabLeaders[] = {
+      "", "\\tldot", "\\tlhyph", "\\tlul", "\\tlth", "\\tlmdot", "\\tleq"};  // By `TKXTabLeader`.
   std::string codes;
   const auto add = [&](std::string_view name, int twips) {
     if (twips != 0) codes += Word(name, twips);
@@ -38,6 +41,7 @@ std::string CodesOfParagraph(const TParaInfo& para, const TKXStyle& style) {
   }
   for (const TKXTabStop& tab : para.Tabs) {
     codes += kTabAlignments[tab.Align];
+    codes += kTabLeaders[tab.Leader];
     codes += Word("\\tx", SizeInTwips(style, tab.Position));
   }
   return codes;
@@ -192,7 +196,7 @@ std::string TCatalog::FontCodes(const TFontInfo& font) {
 }
 
 std::string TCatalog::LevelCodes(const TKXListLevel& level) {
-  return Word("\\levelnfc", kNumberFormats[level.ListType]) + "\\leveljc0\\levelfollow0" +
+  return Word("\\levelnfc", ListFormatOf(level.ListType).RtfNumber) + "\\leveljc0\\levelfollow0" +
          LevelTextCodes(level.FormatString) + "\\b0\\i0" + FontCodes(level.Font) +
          IndentCodes(level, style_);
 }

@@ -43,8 +43,14 @@ void SetLeftIndent(Para& format, int twips) {
   format.HasIndent = true;
 }
 
+template <TKXTabLeader kLeader>
+void TabLeader(Para& format, int /*number*/) {
+  format.NextTabLeader = kLeader;
+}
+
 void AddTabStop(Para& format, int twips) {
-  const TKXTabStop stop = {SafeTwips(twips), std::exchange(format.NextTabAlign, kxtaLeft)};
+  const TKXTabStop stop = {SafeTwips(twips), std::exchange(format.NextTabAlign, kxtaLeft),
+                           std::exchange(format.NextTabLeader, kxtlNone)};
   std::vector<TKXTabStop>& tabs = format.Info.Edit().Tabs;
   const auto place = std::ranges::lower_bound(tabs, stop.Position, {}, &TKXTabStop::Position);
   if (place != tabs.end() && place->Position == stop.Position) {
@@ -147,6 +153,12 @@ bool TParagraphFormat::Apply(const TToken& word) {
       {"tqr", [](Para& f, int) { f.NextTabAlign = kxtaRight; }},
       {"tqdec", [](Para& f, int) { f.NextTabAlign = kxtaRight; }},
       {"tx", AddTabStop},
+      {"tldot", TabLeader<kxtlDot>},
+      {"tlhyph", TabLeader<kxtlHyphen>},
+      {"tlul", TabLeader<kxtlUnderline>},
+      {"tlth", TabLeader<kxtlThickLine>},
+      {"tlmdot", TabLeader<kxtlMiddleDot>},
+      {"tleq", TabLeader<kxtlEqualSign>},
       {"pagebb", [](Para& f, int n) { f.PageBreakBefore = n != 0; }},
       {"intbl", [](Para& f, int n) { f.InTable = n != 0; }},
       {"itap", [](Para& f, int n) { f.Nesting = n; }},

@@ -52,6 +52,7 @@ struct TParagraphFormat {
   int LineSpacing = 0;
   bool LineSpacingIsMultiple = false;
   TKXTabAlign NextTabAlign = kxtaLeft;
+  TKXTabLeader NextTabLeader = kxtlNone;
   bool PageBreakBefore = false;
   bool InTable = false;
   int Nesting = 0;

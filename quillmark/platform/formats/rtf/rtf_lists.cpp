@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/bullets.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
 #include "quillmark/platform/runtime/limits.h"
@@ -11,12 +12,6 @@ namespace quillmark::rtf {
 namespace {
 
 constexpr int kNoNumberFormat = 255;
-
-TKXListType ListTypeOf(int number_format) {
-  const auto* const found = std::ranges::find(kNumberFormats, number_format);
-  if (found == kNumberFormats.end()) return kxltDecimal;
-  return static_cast<TKXListType>(found - kNumberFormats.begin());
-}
 
 /// The text begins with its length, and has a level's index in place of its number.
 TKXUnicodeString FormatOfLevelText(std::u16string_view text, bool has_numbers) {
@@ -76,6 +71,9 @@ const TWordTable<TOldNumbering>& OldNumberingWords() {
       {"pnucltr", [](Old& o, int) { o.Type = kxltUpperAlpha; }},
       {"pnlcrm", [](Old& o, int) { o.Type = kxltLowerRoman; }},
       {"pnucrm", [](Old& o, int) { o.Type = kxltUpperRoman; }},
+      {"pnord", [](Old& o, int) { o.Type = kxltOrdinal; }},
+      {"pncard", [](Old& o, int) { o.Type = kxltCardinalText; }},
+      {"pnordt", [](Old& o, int) { o.Type = kxltOrdinalText; }},
       {"pnstart", [](Old& o, int n) { o.Start = n; }},
       {"pnf", [](Old& o, int n) { o.Font = n; }},
   };
@@ -124,7 +122,7 @@ TLists::Level TLists::ReadLevel(TTokenizer& tokens) const {
     if (token.Is("levelstartat")) level.info.StartFrom = token.Number;
     if (!level.font.Apply(token)) paragraph.Apply(token);
   });
-  level.info.ListType = ListTypeOf(number_format);
+  level.info.ListType = ListTypeNamed(&TKXListFormat::RtfNumber, number_format);
   // Word processors take the document's code page, not the default font's, for a level without
   // a font of its own.
   const int code_page = level.font.CodePageFont == THeader::kDefaultFont

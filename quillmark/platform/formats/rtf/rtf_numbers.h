@@ -7,8 +7,6 @@ namespace quillmark::rtf {
 
 // Numbers to which RTF gives a meaning, for the writer and the reader.
 
-/// `\levelnfc`, by `TKXListType`.
-inline constexpr std::array kNumberFormats = {23, 0, 4, 3, 2, 1};
 inline constexpr int kSymbolCharset = 2;
 /// `\sl`, under `\slmult1`.
 inline constexpr int kSingleLineSpacing = 240;

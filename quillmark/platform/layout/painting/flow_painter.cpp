@@ -1,12 +1,39 @@
 #include "quillmark/platform/layout/painting/flow_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "quillmark/platform/document/items/rect_item.h"
 #include "quillmark/platform/layout/painting/table_painter.h"
+#include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
 namespace {
+
+/// Fills a tab's space. Dots and the like keep to a grid of their own width across the flow, so
+/// that the leaders of lines one below the other line up; a line reaches from end to end.
+void PaintLeader(TSurface& surface, const TPiece& tab, TPointF origin) {
+  const TTextFont& font = *tab.Font;
+  const TFaceMetrics& face = font.Face.Metrics();
+  if (tab.Leader == kxtlUnderline || tab.Leader == kxtlThickLine) {
+    const float thickness = face.StrokeWidth * font.ScaleY * (tab.Leader == kxtlThickLine ? 2 : 1);
+    const float top = origin.Y + face.UnderlineOffset * font.ScaleY - thickness / 2;
+    surface.DrawRule({origin.X, top, origin.X + tab.Width, top + thickness}, font.Style.Color);
+    return;
+  }
+  constexpr char16_t kCharacters[] = {u' ', u'.', u'-', u'_', u'_', u'·', u'='};  // By leader.
+  const char16_t character = kCharacters[tab.Leader];
+  const float advance = font.Face.PlainGlyph(character).Advance * font.ScaleX;
+  if (!(advance > 0)) return;
+  const float first = std::ceil(tab.X / advance) * advance;
+  const float count = std::floor((tab.Right() + kWidthTolerance - first) / advance);
+  if (!(count >= 1)) return;
+  const TKXUnicodeString text(std::min(static_cast<int>(count), kMaxLeaderCharacters), character);
+  TPiece leader = tab;
+  leader.Kind = TPieceKind::kText;
+  leader.Text = text;
+  surface.DrawText(leader, {origin.X + (first - tab.X), origin.Y});
+}
 
 /// `origin` is on the line's baseline, at the left end of the piece.
 void PaintText(TSurface& surface, const TPiece& piece, TPointF origin) {
@@ -15,6 +42,9 @@ void PaintText(TSurface& surface, const TPiece& piece, TPointF origin) {
   const float baseline = origin.Y - font.Rise;
   surface.DrawText(piece, {origin.X, baseline});
   if (is_marker) return;  // Its width includes the gap behind it.
+  if (piece.Kind == TPieceKind::kTab && piece.Leader != kxtlNone) {
+    PaintLeader(surface, piece, {origin.X, baseline});
+  }
 
   const float right = origin.X + piece.Width;
   surface.Fill({origin.X, origin.Y - font.Ascent, right, origin.Y + font.Descent},

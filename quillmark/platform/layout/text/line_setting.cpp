@@ -124,7 +124,9 @@ TLineFill FillLine(std::span<TPiece> pieces, TLineRoom room, const TParagraphFor
     if (piece.CanBreakBefore) whole_words = fill;
     ++fill.Count;
     if (IsTab(piece)) {
-      piece.Width = format.TabEnd(x, WidthUpToTab(pieces.subspan(fill.Count)), room.Right) - x;
+      const TTabEnd end = format.TabEnd(x, WidthUpToTab(pieces.subspan(fill.Count)), room.Right);
+      piece.Width = end.X - x;
+      piece.Leader = end.Leader;
     }
     piece.X = x;
     x += piece.Width;

@@ -48,7 +48,7 @@ void TParagraphFormat::FitInto(float width) {
   RightIndent *= factor;
 }
 
-float TParagraphFormat::TabEnd(float x, float aligned_width, float right) const {
+TTabEnd TParagraphFormat::TabEnd(float x, float aligned_width, float right) const {
   const float passed = x + kWidthTolerance;
   const auto own = std::partition_point(
       Style.Tabs.begin(), Style.Tabs.end(),
@@ -59,10 +59,11 @@ float TParagraphFormat::TabEnd(float x, float aligned_width, float right) const 
       has_own ? Context.Offset(own->Position) : (std::floor(passed / step) + 1) * step;
 
   // A hanging indent is a stop too, and comes before those that the paragraph doesn't set.
-  if (Left > passed && (!has_own || Left < stop)) return std::max(x, std::min(Left, right));
+  if (Left > passed && (!has_own || Left < stop)) return {std::max(x, std::min(Left, right))};
   const float share = has_own ? ShareBeforeStop(own->Align) : 0;
   const float last = share > 0 ? right - aligned_width : right;
-  return std::max(x, std::min(stop - share * aligned_width, last));
+  return {std::max(x, std::min(stop - share * aligned_width, last)),
+          has_own ? own->Leader : kxtlNone};
 }
 
 }  // namespace quillmark

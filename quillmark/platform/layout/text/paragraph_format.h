@@ -7,6 +7,12 @@ namespace quillmark {
 class TCustomKXItemInfo;
 class TLayoutContext;
 
+/// Where a tab leads, and what fills its space.
+struct TTabEnd {
+  float X = 0;
+  TKXTabLeader Leader = kxtlNone;
+};
+
 /// How a paragraph stands in its flow, in pixels. Nothing reaches out of the flow, so no length is
 /// negative.
 struct TParagraphFormat {
@@ -25,7 +31,7 @@ struct TParagraphFormat {
   void FitInto(float width);
 
   /// Where a tab at `x` leads, given the width of what it aligns; never beyond `right`.
-  float TabEnd(float x, float aligned_width, float right) const;
+  TTabEnd TabEnd(float x, float aligned_width, float right) const;
 };
 
 }  // namespace quillmark

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "quillmark/platform/document/styles/paragraph_style.h"
+
 namespace quillmark {
 
 class TCustomKXItemInfo;
@@ -20,7 +22,8 @@ struct TPiece {
   float Ascent = 0;  ///< For a box in a line, how far its top lies above the baseline.
   float Descent = 0;
   TPieceKind Kind = TPieceKind::kText;
-  std::uint8_t Level = 0;  ///< Bidirectional.
+  std::uint8_t Level = 0;          ///< Bidirectional.
+  TKXTabLeader Leader = kxtlNone;  ///< Of a tab, once it is in a line.
   bool IsShaped = false;
   bool CanBreakBefore = false;
   bool BreaksAnywhere =

@@ -177,6 +177,47 @@ TEST(DocXReader, ListsCountOnAcrossInstancesUntilOneRestarts) {
               HasSubstr("marker '1.' level=0\n  'a'"));
 }
 
+TEST(DocXReader, ListsCountInTheirFormatsAndKeepTheirOwnLabels) {
+  std::string numbering = "<numbering>";
+  std::string body;
+  int count = 0;
+  const auto add = [&](const std::string& format, const std::string& text) {
+    const std::string id = std::to_string(++count);
+    numbering += "<abstractNum abstractNumId='" + id +
+                 "'><lvl ilvl='0'><start val='12'/><numFmt val='" + format + "'/><lvlText val='" +
+                 text + "'/></lvl></abstractNum><num numId='" + id + "'><abstractNumId val='" + id +
+                 "'/></num>";
+    body += "<p><pPr><numPr><numId val='" + id + "'/></numPr></pPr>" + Text(format) + "</p>";
+  };
+  add("hebrew1", "%1.");
+  add("ordinalText", "%1:");
+  add("decimalZero", "(%1)");
+  add("none", "Schedule");
+  add("none", "%1");               // Shows nothing, and so has no marker.
+  add("ideographDigital", "%1.");  // Not one that lists hold: it counts in decimal.
+  EXPECT_EQ(Read(body, {{"word/numbering.xml", numbering + "</numbering>"}}),
+            "paragraph\n  marker 'יב.' level=0\n  'hebrew1'\n"
+            "paragraph\n  marker 'Twelfth:' level=0\n  'ordinalText'\n"
+            "paragraph\n  marker '(12)' level=0\n  'decimalZero'\n"
+            "paragraph\n  marker 'Schedule' level=0\n  'none'\n"
+            "paragraph\n  'none'\n"
+            "paragraph\n  marker '12.' level=0\n  'ideographDigital'\n");
+}
+
+TEST(DocXReader, TabStopsKeepTheirLeadersFromStyleAndParagraph) {
+  const TParts parts = {{"word/styles.xml", R"(<styles><docDefaults><rPrDefault><rPr>
+      <rFonts ascii="Arial"/></rPr></rPrDefault></docDefaults>
+      <style styleId="Toc"><pPr><tabs><tab val="right" leader="dot" pos="9000"/>
+        <tab val="left" leader="underscore" pos="2000"/></tabs></pPr></style></styles>)"}};
+  EXPECT_EQ(Read(R"(<p><pPr><pStyle val="Toc"/><tabs><tab val="center" pos="2000"/>
+      <tab val="left" leader="middleDot" pos="4000"/><tab val="left" leader="heavy" pos="5000"/>
+      <tab val="left" leader="hyphen" pos="6000"/><tab val="left" leader="wavy" pos="7000"/>
+      </tabs></pPr><r><t>a</t><tab/><t>1</t></r></p>)",
+                 parts),
+            "paragraph center-tab=2000 tab=4000/middle-dots tab=5000/thick-line tab=6000/hyphens "
+            "tab=7000 right-tab=9000/dots\n  'a'\n  tab\n  '1'\n");
+}
+
 TEST(DocXReader, ReadsLinksPicturesTextBoxesAndBreaks) {
   const TParts parts = {{"word/_rels/document.xml.rels", R"(<Relationships>
           <Relationship Id="in" Target="../media/a.png"/>

@@ -49,6 +49,26 @@ TEST(DocXWriter, TheRichDocumentSurvivesWithItsPictureStoredOnce) {
   EXPECT_THAT(Part(file), HasSubstr(R"(distT="19050" distB="19050" distL="57150")"));
 }
 
+TEST(DocXWriter, ListsKeepTheirFormatsAndTabStopsTheirLeaders) {
+  TKanthexKXData document;
+  document.Style = TKXStyle(kxsuTwips);
+  TKXDocumentBuilder builder(document);
+  rich_document::AddEveryListFormat(builder);
+  rich_document::AddStyled(builder, u"Name\tPart\tTotal\t120.00");
+  rich_document::EndParagraph(builder, {.Tabs = {{2000, kxtaLeft, kxtlHyphen},
+                                                 {4000, kxtaCenter, kxtlUnderline},
+                                                 {6000, kxtaLeft, kxtlThickLine},
+                                                 {9000, kxtaRight, kxtlMiddleDot}}});
+  ExpectRoundTrip(document);
+
+  const std::string file = Packed(document);
+  TKanthexKXData read;
+  ReadDocX(file, read);
+  EXPECT_EQ(rich_document::ListTypesOf(read), rich_document::ListTypesOf(document));
+  EXPECT_THAT(Part(file, "word/numbering.xml"), HasSubstr(R"(<w:numFmt w:val="hebrew1"/>)"));
+  EXPECT_THAT(Part(file), HasSubstr(R"(<w:tab w:val="right" w:pos="9000" w:leader="middleDot"/>)"));
+}
+
 TEST(DocXWriter, TablesKeepApartAndGainNoParagraphs) {
   TKanthexKXData document;
   const int spaced = document.Style.ParaStyles.Add({.SpaceBefore = 4, .SpaceAfter = 8});

@@ -79,6 +79,22 @@ TEST(Html, RichDocumentSurvivesWriterAndReader) {
   EXPECT_EQ(Describe(copy), Describe(original));
 }
 
+TEST(Html, ListsKeepTheirNumbersAndTabStopsTheirLeaders) {
+  TKanthexKXData original;
+  original.Style = TKXStyle(kxsuTwips);
+  TKXDocumentBuilder builder(original);
+  rich_document::AddEveryListFormat(builder);
+  rich_document::AddStyled(builder, u"Name\tTotal\t120.00");
+  rich_document::EndParagraph(
+      builder, {.Tabs = {{2000, kxtaLeft, kxtlEqualSign}, {9000, kxtaRight, kxtlMiddleDot}}});
+  const std::string html = Html(original);
+  TKanthexKXData copy;
+  ReadHtml(html, copy);
+  EXPECT_EQ(Describe(copy), Describe(original));
+  EXPECT_THAT(html, HasSubstr("list-style-type:hebrew;"));
+  EXPECT_THAT(html, HasSubstr("--tab-stops: left 133.333px equal-sign right 600px middle-dot"));
+}
+
 TEST(Html, EmptyLinesEmptyListItemsAndPicturePlacesSurvive) {
   TKanthexKXData original;
   TKXDocumentBuilder builder(original);
@@ -279,6 +295,11 @@ TEST(HtmlReader, NumbersListsAsThePageDoes) {
                       {"<ol><li>a<ul><li>b</ul><ol type=a><li>c</ol><li>d", "1.a •b a.c 2.d "},
                       {"<ol><li><ol><li>a</ol><ol><li>b</ol>", "1. 1.a 1.b "},
                       {"<ul style='list-style:none'><li>a</ul><li>b", "a •b "},
+                      {"<ol style='list-style:Hebrew inside'><li>a<li>b", "א.a ב.b "},
+                      {"<ol start=11 style='list-style-type:decimal-leading-zero'><li>a", "11.a "},
+                      {"<ol start=9 style='list-style-type:decimal-leading-zero'><li>a", "09.a "},
+                      {"<ol style='list-style-type:lower-greek'><li>a", "1.a "},
+                      {"<ul style='list-style:square url(a.png)'><li>a", "▪a "},
                   });
 }
 

@@ -218,7 +218,32 @@ TEST(RtfReader, NumbersLists) {
        "paragraph|marker 'B)' level=0|'a'|paragraph|marker 'C)' level=0|'b'|paragraph|'c'|"
        "paragraph|marker 'B)' level=0|'d'"},
       {R"({\*\pn\pnlvlblt\pnf4{\pntxtb\'B7}}a)", "paragraph|marker '•' level=0|'a'"},
+      {R"({\*\pn\pnlvlbody\pnordt\pnstart3{\pntxta :}}a)", "paragraph|marker 'Third:' level=0|'a'"},
   });
+}
+
+TEST(RtfReader, ListsCountInTheirFormatsAndKeepTheirOwnLabels) {
+  const auto list = [](int id, int format, std::string_view text) {
+    return R"({\list{\listlevel\levelstartat12\levelnfc)" + std::to_string(format) +
+           R"({\leveltext)" + std::string(text) + R"(;}}\listid)" + std::to_string(id) + "}";
+  };
+  const std::string tables =
+      R"({\*\listtable)" + list(1, 45, R"(\'02\'00.)") + list(2, 7, R"(\'02\'00:)") +
+      list(3, 255, R"(\'08Schedule)") + list(4, 10, R"(\'02\'00.)") + list(5, 35, R"(\'02\'00.)") +
+      R"(}{\*\listoverridetable{\listoverride\listid1\ls1}{\listoverride\listid2\ls2})"
+      R"({\listoverride\listid3\ls3}{\listoverride\listid4\ls4}{\listoverride\listid5\ls5}})";
+  ExpectTold({{tables + R"(\ls1 a\par\ls2 b\par\ls3 c\par\ls4 d\par\ls5 e)",
+               "paragraph|marker 'יב.' level=0|'a'|paragraph|marker 'Twelfth:' level=0|'b'|"
+               "paragraph|marker 'Schedule' level=0|'c'|paragraph|marker '12.' level=0|'d'|"
+               "paragraph|marker '十二.' level=0|'e'"}});
+}
+
+TEST(RtfReader, TabStopsKeepTheirLeaders) {
+  ExpectTold({{R"(\tldot\tqr\tx900\tx300\tlhyph\tx400\tlul\tx500\tlth\tx600\tlmdot\tx700)"
+               R"(\tqc\tleq\tx800 a\tab b\par\pard c)",
+               "paragraph tab=300 tab=400/hyphens tab=500/line tab=600/thick-line "
+               "tab=700/middle-dots center-tab=800/equal-signs right-tab=900/dots|'a'|tab|'b'|"
+               "paragraph|'c'"}});
 }
 
 TEST(RtfReader, FindsColumnsAndMerges) {

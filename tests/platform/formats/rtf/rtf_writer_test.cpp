@@ -33,6 +33,18 @@ TEST_F(RtfWriter, TheRichDocumentSurvives) {
   EXPECT_THAT(rtf, testing::Each(testing::AllOf(testing::Gt(0), testing::Lt(0x7F))));
 }
 
+TEST_F(RtfWriter, ListsKeepTheirFormatsAndTabStopsTheirLeaders) {
+  rich_document::AddEveryListFormat(builder_);
+  rich_document::AddStyled(builder_, u"Name\tTotal\t120.00");
+  rich_document::EndParagraph(builder_, {.Tabs = {{2000, kxtaLeft, kxtlEqualSign},
+                                                  {4000, kxtaCenter, kxtlThickLine},
+                                                  {9000, kxtaRight, kxtlUnderline}}});
+  ExpectRoundTrip();
+  TKanthexKXData read;
+  ReadRtf(ToRtf(document_), read);
+  EXPECT_EQ(rich_document::ListTypesOf(read), rich_document::ListTypesOf(document_));
+}
+
 TEST_F(RtfWriter, TablesKeepTheirDistanceAndTheirPageBreaks) {
   AddTable(1, 1);
   AddTable(1, 2).PageBreakBefore = true;

@@ -72,9 +72,9 @@ std::optional<TKXAlignment> ReadAlignment(TXmlElement alignment) {
   return alignment.OneOf<TKXAlignment>(kDocXAlignments);
 }
 
-void AddTab(TDocXParaFormat& format, int position, std::optional<TKXTabAlign> align) {
+void AddTab(TDocXParaFormat& format, int position, const std::optional<TKXTabStop>& stop) {
   if (std::ssize(format.Tabs) < kMaxTabStops || format.Tabs.contains(position)) {
-    format.Tabs[position] = align;
+    format.Tabs[position] = stop;
   }
 }
 
@@ -85,7 +85,12 @@ void ReadTabs(TXmlElement tabs, TDocXParaFormat& format) {
     if (!position || kind == "bar") continue;
     const TKXTabAlign nearest = kind == "end" || kind == "decimal" ? kxtaRight : kxtaLeft;
     const TKXTabAlign align = tab.OneOf<TKXTabAlign>(kDocXTabAligns).value_or(nearest);
-    AddTab(format, *position, kind == "clear" ? std::nullopt : std::optional(align));
+    const auto leader = std::ranges::find(kDocXTabLeaders, tab.Attribute("leader"));
+    const TKXTabStop stop = {*position, align,
+                             leader == kDocXTabLeaders.end()
+                                 ? kxtlNone
+                                 : static_cast<TKXTabLeader>(leader - kDocXTabLeaders.begin())};
+    AddTab(format, *position, kind == "clear" ? std::nullopt : std::optional(stop));
   }
 }
 
@@ -202,7 +207,7 @@ void TDocXParaFormat::Apply(const TDocXParaFormat& over) {
   Overlay(*this, over, &F::Alignment, &F::RightToLeft, &F::FirstIndent, &F::LeftIndent,
           &F::RightIndent, &F::SpaceBefore, &F::SpaceAfter, &F::Line, &F::Rule, &F::PageBreakBefore,
           &F::ContextualSpacing, &F::NumberingId, &F::NumberingLevel);
-  for (const auto& [position, align] : over.Tabs) AddTab(*this, position, align);
+  for (const auto& [position, stop] : over.Tabs) AddTab(*this, position, stop);
 }
 
 TParaInfo TDocXParaFormat::ToParagraph(float font_size) const {
@@ -213,8 +218,8 @@ TParaInfo TDocXParaFormat::ToParagraph(float font_size) const {
                     .SpaceBefore = std::max(SpaceBefore.value_or(0), 0),
                     .SpaceAfter = std::max(SpaceAfter.value_or(0), 0),
                     .LineSpacing = LineSpacingPercent(*this, font_size)};
-  for (const auto& [position, align] : Tabs) {
-    if (align) para.Tabs.push_back({position, *align});
+  for (const auto& [position, stop] : Tabs) {
+    if (stop) para.Tabs.push_back(*stop);
   }
   // Without `w:bidi` a paragraph runs from left to right, whatever letter it starts with.
   para.Direction = RightToLeft.value_or(false) ? kxpdRightToLeft : kxpdLeftToRight;

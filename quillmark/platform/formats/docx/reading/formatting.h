@@ -51,7 +51,7 @@ struct TDocXParaFormat {
   std::optional<bool> ContextualSpacing;  ///< No space towards paragraphs of the same style.
   std::optional<int> NumberingId, NumberingLevel;
   /// By position; nothing clears the stop there.
-  std::map<int, std::optional<TKXTabAlign>> Tabs;
+  std::map<int, std::optional<TKXTabStop>> Tabs;
 
   /// From `w:pPr`.
   static TDocXParaFormat Read(TXmlElement properties);

@@ -1,10 +1,24 @@
 #include "quillmark/platform/formats/docx/reading/numbering.h"
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/bullets.h"
 #include "quillmark/platform/formats/docx/vocabulary.h"
 #include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
+namespace {
+
+/// Whether the marker text has more than the numbers of levels.
+bool HasOwnText(std::u16string_view format) {
+  for (std::size_t i = 0; i < format.size(); i += 2) {
+    const bool is_number = format[i] == u'%' && i + 1 < format.size() && format[i + 1] >= u'1' &&
+                           format[i + 1] <= u'9';
+    if (!is_number) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 TDocXNumbering::TDocXNumbering(TXmlElement numbering, TDocXStyles& styles) : styles_(styles) {
   for (const TXmlElement element : numbering) {
@@ -23,13 +37,16 @@ void TDocXNumbering::ReadLevel(TXmlElement level, std::optional<int> index, List
   const TDocXParaFormat para = TDocXParaFormat::Read(level["pPr"]);
   Level& read = list.levels[*index] = {
       TDocXRunFormat::Read(level["rPr"], styles_.Theme()),
-      {.ListType = level["numFmt"].OneOf<TKXListType>(kDocXListTypes).value_or(kxltDecimal),
+      {.ListType = ListTypeNamed(&TKXListFormat::DocXName, level["numFmt"].Value()),
        .FormatString = DocXName(level["lvlText"].Value()),
        .StartFrom = level["start"].Integer().value_or(0),
        .LeftIndent = para.LeftIndent.value_or(0),
        .FirstIndent = para.FirstIndent.value_or(0)},
       level["pStyle"].Value()};
-  if (level["numFmt"].Value() == "none") read.info.FormatString.clear();
+  // A level that shows no number and no text of its own has no marker.
+  if (read.info.ListType == kxltNone && !HasOwnText(read.info.FormatString)) {
+    read.info.FormatString.clear();
+  }
   if (const auto bullet = PortableBullet(read.info.FormatString)) {
     read.info.FormatString = *bullet;
     read.run.FontName.reset();

@@ -1,5 +1,6 @@
 #include "quillmark/platform/formats/docx/writing/numbering_writer.h"
 
+#include "quillmark/platform/document/styles/list_formats.h"
 #include "quillmark/platform/formats/docx/vocabulary.h"
 #include "quillmark/platform/runtime/limits.h"
 
@@ -38,7 +39,7 @@ void TDocXNumberingWriter::WriteList(TOutputBuffer& out, int list_no) const {
   for (int level = 0; level < kMaxListLevels; ++level) {
     const TKXListLevel& info = markup_.Style().ListStyles[list_no].Level(level);
     out << "<w:lvl w:ilvl=\"" << level << "\">" << TXmlValue{"start", std::max(info.StartFrom, 0)}
-        << TXmlValue{"numFmt", kDocXListTypes.at(info.ListType)}
+        << TXmlValue{"numFmt", ListFormatOf(info.ListType).DocXName}
         << TXmlValue{"lvlText", TXmlText{info.FormatString}} << TXmlValue{"lvlJc", "left"}
         << "<w:pPr><w:ind";
     markup_.WriteLeftIndents(out, info.LeftIndent, info.FirstIndent);

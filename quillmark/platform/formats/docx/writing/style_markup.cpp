@@ -81,7 +81,9 @@ void TDocXStyleMarkup::WriteParagraphProperties(TOutputBuffer& out, const TParaI
     out << "<w:tabs>";
     for (const TKXTabStop& tab : para.Tabs) {
       out << "<w:tab w:val=\"" << kDocXTabAligns.at(tab.Align) << "\" w:pos=\""
-          << Twips(tab.Position) << "\"/>";
+          << Twips(tab.Position) << '"';
+      if (tab.Leader != kxtlNone) out << " w:leader=\"" << kDocXTabLeaders.at(tab.Leader) << '"';
+      out << "/>";
     }
     out << "</w:tabs>";
   }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "quillmark/platform/document/styles/list_style.h"
+
+namespace quillmark {
+
+/// A way of counting that the list model holds, with the names that the file formats give it.
+struct TKXListFormat {
+  TKXListType Type = kxltDecimal;
+  std::string_view DocXName;  ///< `w:numFmt`.
+  int RtfNumber = 0;          ///< `\levelnfc`.
+  /// `list-style-type`. Where CSS has none, a name of our own, which browsers count in decimal.
+  std::string_view CssName;
+  TKXUnicodeString (*Numeral)(int value) = nullptr;
+};
+
+/// All of them, by `TKXListType`.
+std::span<const TKXListFormat> ListFormats();
+const TKXListFormat& ListFormatOf(TKXListType type);
+
+/// The type that a file names. A format that the model cannot hold counts in decimal, and this is
+/// the one place that decides so.
+template <typename Key>
+TKXListType ListTypeNamed(Key TKXListFormat::*field, const Key& name) {
+  for (const TKXListFormat& format : ListFormats()) {
+    if (format.*field == name) return format.Type;
+  }
+  return kxltDecimal;
+}
+
+/// The number as the level's type writes it.
+TKXUnicodeString ListNumeral(TKXListType type, int value);
+
+}  // namespace quillmark
