@@ -100,6 +100,15 @@ TEST_F(PdfPrinterTest, ACharacterThatNoFontHasIsAnEmptyBoxThatKeepsItsPlace) {
   EXPECT_EQ(LinesOf(pdf), QStringList({QString::fromStdU16String(u"a\uE000b क"), QChar(kMissing)}));
 }
 
+TEST_F(PdfPrinterTest, ACharacterThatOnlyAFontOfColoredPicturesHasIsAnEmptyBox) {
+  // Installed fonts of emoji hold pictures alone, which a PDF file cannot show.
+  TFontFace face(document_.Style.TextStyles[0]);
+  for (const TShapedGlyph& glyph : face.Shape(u"\U0001F389\U0001F3FD", false).Glyphs) {
+    EXPECT_EQ(glyph.Index, 0U);
+    EXPECT_FALSE(glyph.Font->fontTable("glyf").isEmpty());
+  }
+}
+
 TEST_F(PdfPrinterTest, NoWordOfATableIsLostOrRepeated) {
   TKXTableItemInfo& table = document_.AddItem(std::make_unique<TKXTableItemInfo>(30, 3));
   table.MergeCells({3, 0, 20, 1});
