@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 
 #include "quillmark/platform/layout/text/font_face.h"
 #include "tests/platform/layout/layout_fixture.h"
@@ -98,6 +99,70 @@ TEST_F(PdfPrinterTest, ACharacterThatNoFontHasIsAnEmptyBoxThatKeepsItsPlace) {
   qInstallMessageHandler(usual);
   EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("U+E000")));
   EXPECT_EQ(LinesOf(pdf), QStringList({QString::fromStdU16String(u"a\uE000b क"), QChar(kMissing)}));
+}
+
+TEST_F(PdfPrinterTest, ASoftHyphenIsInvisibleWithinALineAndReadsBack) {
+  document_.AddNL(u"Auf\u00ADgabe, \u0930\u093E\u00AD\u091C");  // The second word is shaped.
+  document_.AddNL(u"Aufgabe, \u0930\u093E\u091C");
+  const std::string pdf = Pdf();
+  EXPECT_EQ(LinesOf(pdf),
+            QStringList({QString::fromStdU16String(u"Auf\u00ADgabe, \u0930\u093E\u00AD\u091C"),
+                         QString::fromStdU16String(u"Aufgabe, \u0930\u093E\u091C")}));
+  const QString words = TextOf(pdf, "-bbox");
+  const QRegularExpression right(R"re(xMax="([0-9.]+)")re");
+  std::vector<double> ends;
+  for (const QRegularExpressionMatch& match : right.globalMatch(words))
+    ends.push_back(match.captured(1).toDouble());
+  ASSERT_EQ(ends.size(), 4U);
+  EXPECT_NEAR(ends[0], ends[2], 0.01);
+  EXPECT_NEAR(ends[1], ends[3], 0.01);
+}
+
+/// Three pages of the texts, the second in reverse order, so that each glyph is met first in
+/// another text than at other times.
+QStringList OnThreePages(TKanthexKXData& document,
+                         const std::vector<std::pair<std::u16string, int>>& texts) {
+  QStringList typed;
+  for (int page = 0; page < 3; ++page) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const auto& [text, style] = texts[page == 1 ? texts.size() - 1 - i : i];
+      document.AddNL(text, style).PageBreakBefore = i == 0 && page > 0;
+      typed << QString::fromStdU16String(text);
+    }
+  }
+  return typed;
+}
+
+TEST_F(PdfPrinterTest, EachUseOfAGlyphReadsBackAsTyped) {
+  const int joining = document_.Style.TextStyles.FindOrAdd({.FontName = u"Carlito", .Size = 12});
+  const std::vector<std::pair<std::u16string, int>> kTexts = {
+      {u"مرحبا (عالم) «سلام» نعم", 0},  // Brackets from right to left are mirrored glyphs.
+      {u"(x) «y»", 0},
+      {u"น้ำ ทำ", 0},                                 // Sara am is two glyphs, one of them alone.
+      {u"\uFB01fi fi\uFB01", joining},               // The ligature and the letters: one glyph.
+      {u"x\u200Cy\u200Dz\u2060w", 0},                // Blanks of one glyph.
+      {u"\u8C48\uF900 \u845B\U000E0100 \u845B", 0},  // An ideograph and its variants.
+      {u"\uE000\uE001 \U0001F3FD \U0001F389 \U0001F389", 0},  // Empty boxes.
+  };
+  const QStringList typed = OnThreePages(document_, kTexts);
+  EXPECT_EQ(LinesOf(Pdf()).join('\n').toStdString(), typed.join('\n').toStdString());
+}
+
+TEST_F(PdfPrinterTest, MarksReadBackAfterTheirLetter) {
+  // Readers see some marks apart from their letter, as they do in other files, and in a font of
+  // one width to a letter, even the letters of a word from right to left.
+  const int style = document_.Style.TextStyles.FindOrAdd({.FontName = u"Liberation Sans"});
+  const QStringList right_to_left = OnThreePages(
+      document_,
+      {{u"לֵ", style}, {u"שָׁלוֹם", style}, {u"עִבְרִית", style}, {u"فِي", style}, {u"كِتَاب", style}});
+  QStringList read = LinesOf(Pdf());
+  for (QString& line : read) line.remove(' ');
+  EXPECT_EQ(read.join('\n').toStdString(), right_to_left.join('\n').toStdString());
+
+  // A mark from another font than its letter.
+  document_.Clear();
+  const QStringList left_to_right = OnThreePages(document_, {{u"a\u0308\u0301 \u00E4\u0301", 0}});
+  EXPECT_EQ(LinesOf(Pdf()).join('\n').toStdString(), left_to_right.join('\n').toStdString());
 }
 
 TEST_F(PdfPrinterTest, ACharacterThatOnlyAFontOfColoredPicturesHasIsAnEmptyBox) {

@@ -98,7 +98,12 @@ struct TFontFace::Shaper {
                                       [](const TShapedGlyph& glyph) { return glyph.Index == 0; });
     if (missing != shaped.Glyphs.end()) {
       AddTexts(word, right_to_left, shaped);
-      std::u16string_view text = shaped.Texts[missing - shaped.Glyphs.begin()];
+      const auto glyph = static_cast<std::size_t>(missing - shaped.Glyphs.begin());
+      std::u16string_view text = shaped.Texts[glyph];
+      for (const TGlyphSpan& span : shaped.Spans) {
+        if (text.empty() && glyph >= span.First && glyph < span.First + span.Count)
+          text = span.Text;
+      }
       WarnOfMissingCharacter(TakeCodePoint(text).value_or(0));
     }
     return shaped;
