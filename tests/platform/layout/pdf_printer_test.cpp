@@ -101,13 +101,13 @@ TEST_F(PdfPrinterTest, ACharacterThatNoFontHasIsAnEmptyBoxThatKeepsItsPlace) {
   EXPECT_EQ(LinesOf(pdf), QStringList({QString::fromStdU16String(u"a\uE000b क"), QChar(kMissing)}));
 }
 
-TEST_F(PdfPrinterTest, ASoftHyphenIsInvisibleWithinALineAndReadsBack) {
-  document_.AddNL(u"Auf\u00ADgabe, \u0930\u093E\u00AD\u091C");  // The second word is shaped.
-  document_.AddNL(u"Aufgabe, \u0930\u093E\u091C");
+TEST_F(PdfPrinterTest, ASoftHyphenIsNeitherDrawnNorReadWithinALine) {
+  // Both words are shaped, and the glyphs after a soft hyphen keep their texts.
+  document_.AddNL(u"Silben\u00ADtrennung, \u0930\u093E\u00AD\u091C");
+  document_.AddNL(u"Silbentrennung, \u0930\u093E\u091C");
   const std::string pdf = Pdf();
-  EXPECT_EQ(LinesOf(pdf),
-            QStringList({QString::fromStdU16String(u"Auf\u00ADgabe, \u0930\u093E\u00AD\u091C"),
-                         QString::fromStdU16String(u"Aufgabe, \u0930\u093E\u091C")}));
+  const QString typed = QString::fromStdU16String(u"Silbentrennung, \u0930\u093E\u091C");
+  EXPECT_EQ(LinesOf(pdf), QStringList({typed, typed}));
   const QString words = TextOf(pdf, "-bbox");
   const QRegularExpression right(R"re(xMax="([0-9.]+)")re");
   std::vector<double> ends;

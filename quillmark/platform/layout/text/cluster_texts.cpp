@@ -51,15 +51,19 @@ TKXUnicodeString InReadingOrder(std::vector<std::u16string_view> code_points, bo
 struct TClusterTexts {
   // A glyph of a line, as each of its glyph runs gives it.
   using GlyphKey = std::tuple<const QRawFont*, quint32, qreal, qreal>;
-  // A glyph without its place along the line.
-  using GlyphName = std::tuple<const QRawFont*, quint32, qreal>;
-
-  /// The glyphs of a line by name, each with its place along the line and its number in the line.
-  using LineGlyphs = std::map<GlyphName, std::vector<std::pair<qreal, std::size_t>>>;
-
   /// Qt tells which glyphs each character has a part in, and those that share one are a cluster.
   /// When it tells too little, the word is a span of its own.
-  void Add(std::u16string_view word, bool right_to_left, TShapedText& shaped) {
+  void Add(std::u16string_view typed, bool right_to_left, TShapedText& shaped) {
+    // A soft hyphen within a line is neither drawn nor read back, and Qt places the glyphs of a
+    // part of a line after one as if it were drawn.
+    constexpr char16_t kSoftHyphen = 0xAD;
+    TKXUnicodeString without;
+    std::u16string_view word = typed;
+    if (typed.find(kSoftHyphen) != std::u16string_view::npos) {
+      without = typed;
+      std::erase(without, kSoftHyphen);
+      word = without;
+    }
     shaped.Texts.assign(shaped.Glyphs.size(), {});
     shaped.Spans.clear();
     bool is_added = false;
@@ -79,23 +83,19 @@ struct TClusterTexts {
     const TQuietQt quiet;
     QTextLayout layout(WordToQString(word), font);
     const QTextLine line = LayOutWord(layout, right_to_left);
-    LineGlyphs line_glyphs;
-    std::size_t glyph_count = 0;
-    ForEachGlyph(line.glyphRuns(), [&](const GlyphKey& key) {
-      const auto& [raw_font, index, x, y] = key;
-      line_glyphs[{raw_font, index, y}].emplace_back(x, glyph_count++);
-    });
-    // Two glyphs that cannot be told apart.
-    if (glyph_count != shaped.Glyphs.size()) return false;
-    for (auto& [name, places] : line_glyphs) std::sort(places.begin(), places.end());
+    std::map<GlyphKey, std::size_t> numbers;
+    ForEachGlyph(line.glyphRuns(),
+                 [&](const GlyphKey& key) { numbers.emplace(key, numbers.size()); });
+    // Two glyphs that cannot be told apart, or shaping that differs without the soft hyphens.
+    if (numbers.size() != shaped.Glyphs.size()) return false;
 
-    std::vector<int> cluster_of(glyph_count, -1);
+    std::vector<int> cluster_of(numbers.size(), -1);
     std::vector<std::size_t> cluster_starts;  // In the word.
     for (std::size_t i = 0; i < word.size(); ++i) {
       std::vector<std::size_t> glyphs;
       ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1), [&](const GlyphKey& key) {
-        if (const std::optional<std::size_t> glyph = Find(line_glyphs, key))
-          glyphs.push_back(*glyph);
+        if (const auto number = numbers.find(key); number != numbers.end())
+          glyphs.push_back(number->second);
       });
       // A character joins the earliest cluster that has one of its glyphs, with all after it.
       const int count = static_cast<int>(cluster_starts.size());
@@ -131,20 +131,6 @@ struct TClusterTexts {
     clusters.back().Text += word.substr(start);
     AddSpans(std::move(clusters), right_to_left, shaped);
     return true;
-  }
-
-  /// The glyph of the line that a glyph of a part of it is. Qt places the glyphs of a part after a
-  /// soft hyphen as if the hyphen were drawn, so the nearest of its name is taken.
-  static std::optional<std::size_t> Find(const LineGlyphs& line_glyphs, const GlyphKey& key) {
-    const auto& [raw_font, index, x, y] = key;
-    const auto named = line_glyphs.find({raw_font, index, y});
-    if (named == line_glyphs.end()) return std::nullopt;
-    const auto& places = named->second;
-    const auto after = std::lower_bound(places.begin(), places.end(), std::pair(x, std::size_t{0}));
-    if (after == places.begin()) return after->second;
-    if (after == places.end() || x - std::prev(after)->first < after->first - x)
-      return std::prev(after)->second;
-    return after->second;
   }
 
   /// The word's glyphs, in the order drawn, as spans one after another: each cluster, or clusters
