@@ -134,18 +134,35 @@ QStringList OnThreePages(TKanthexKXData& document,
 }
 
 TEST_F(PdfPrinterTest, EachUseOfAGlyphReadsBackAsTyped) {
-  const int joining = document_.Style.TextStyles.FindOrAdd({.FontName = u"Carlito", .Size = 12});
-  const std::vector<std::pair<std::u16string, int>> kTexts = {
-      {u"مرحبا (عالم) «سلام» نعم", 0},  // Brackets from right to left are mirrored glyphs.
-      {u"(x) «y»", 0},
-      {u"น้ำ ทำ", 0},                                 // Sara am is two glyphs, one of them alone.
-      {u"\uFB01fi fi\uFB01", joining},               // The ligature and the letters: one glyph.
-      {u"x\u200Cy\u200Dz\u2060w", 0},                // Blanks of one glyph.
-      {u"\u8C48\uF900 \u845B\U000E0100 \u845B", 0},  // An ideograph and its variants.
-      {u"\uE000\uE001 \U0001F3FD \U0001F389 \U0001F389", 0},  // Empty boxes.
+  // Readers take words far apart, as in a font of one width to a letter, for columns, and they
+  // read a page from right to left when most of its lines run so.
+  const int sans = document_.Style.TextStyles.FindOrAdd({.FontName = u"Liberation Sans"});
+  const int joining = document_.Style.TextStyles.FindOrAdd({.FontName = u"Carlito"});
+  const std::vector<std::pair<std::u16string, int>> kTexts[] = {
+      {
+          {u"مرحبا (عالم) «سلام» نعم", sans},  // Brackets from right to left are mirrored glyphs.
+          {u"می\u200Cخواهم (نمی\u200Cدانم)", sans},  // Persian with joiners.
+      },
+      {
+          {u"(x) «y»", sans},
+          {u"น้ำ ทำ", sans},                          // Sara am is two glyphs, one of them alone.
+          {u"\uFB01fi fi\uFB01", joining},           // The ligature and the letters: one glyph.
+          {u"x\u200Cy\u200Dz\u2060w", sans},         // Blanks of one glyph.
+          {u"a\u200Bb\u200Ec\u200Fd\u2061e", sans},  // Format characters.
+          {u"e\uFEFFf\u034Fg \u2066y\u2069", sans},
+          {u"ພາສາລາວ ນ້ຳ ភាសាខ្មែរ ស្ត្រី", sans},
+          {u"မြန်မာဘာသာ বাংলা ক্ষ", sans},
+          {u"नमस्ते क्षत्रिय हिन्दी", sans},
+          {u"\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F44D\U0001F3FD", sans},
+          {u"\u8C48\uF900 \u845B\U000E0100 \u845B", sans},  // An ideograph and its variants.
+          {u"\uE000\uE001 \U0001F3FD \U0001F389 \U0001F389", sans},  // Empty boxes.
+      },
   };
-  const QStringList typed = OnThreePages(document_, kTexts);
-  EXPECT_EQ(LinesOf(Pdf()).join('\n').toStdString(), typed.join('\n').toStdString());
+  for (const auto& texts : kTexts) {
+    document_.Clear();
+    const QStringList typed = OnThreePages(document_, texts);
+    EXPECT_EQ(LinesOf(Pdf()).join('\n').toStdString(), typed.join('\n').toStdString());
+  }
 }
 
 TEST_F(PdfPrinterTest, MarksReadBackAfterTheirLetter) {
