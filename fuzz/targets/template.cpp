@@ -15,7 +15,7 @@ void FuzzTemplate(std::string_view input) {
   KXReportSetRootDataQuery(document, query);
   KXReportSetScriptAsString(document, kxrsOnStart, FromUtf8(input));
   RunOnSampleData(document);
-  CheckNativeRoundTrip(document.KXData());
+  WriteEveryFormat(document.KXData());
 }
 
 }  // namespace quillmark::fuzz

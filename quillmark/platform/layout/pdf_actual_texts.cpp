@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <exception>
 #include <optional>
 
 #define ZLIB_CONST
@@ -118,10 +119,7 @@ std::optional<std::string> Marked(std::string_view content, const TPageTexts& pa
   return Edited(content, edits);
 }
 
-}  // namespace
-
-std::vector<TPdfEdit> ActualTextEdits(std::string_view part, const TPageTexts& page) {
-  if (page.Spans.empty()) return {};
+std::vector<TPdfEdit> Edits(std::string_view part, const TPageTexts& page) {
   constexpr std::string_view kContents = "\n/Contents ";
   const std::size_t contents = part.find(kContents);
   const auto object = contents == std::string_view::npos
@@ -150,6 +148,18 @@ std::vector<TPdfEdit> ActualTextEdits(std::string_view part, const TPageTexts& p
   std::string new_length = std::to_string(deflated->size());
   return {{body, *length, std::move(*deflated)},
           {digits, std::to_string(*length).size(), std::move(new_length)}};
+}
+
+}  // namespace
+
+std::vector<TPdfEdit> ActualTextEdits(std::string_view part, const TPageTexts& page) {
+  if (page.Spans.empty()) return {};
+  try {
+    return Edits(part, page);
+  } catch (const std::exception&) {
+    // The text layer never fails a file: the page stays as Qt wrote it.
+    return {};
+  }
 }
 
 }  // namespace quillmark

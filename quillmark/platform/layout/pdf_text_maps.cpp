@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <map>
 #include <optional>
 #include <vector>
@@ -45,7 +46,8 @@ std::optional<TPdfEdit> MapEdit(std::string_view tail, std::size_t object, const
   const std::size_t stream = tail.find(kStream, at + head.size());
   if (!length || stream == std::string_view::npos) return std::nullopt;
   const std::size_t body = stream + kStream.size();
-  if (tail.substr(body + *length, kEnd.size()) != kEnd) return std::nullopt;
+  if (*length > tail.size() - body || tail.substr(body + *length, kEnd.size()) != kEnd)
+    return std::nullopt;
   const std::optional<std::string> map = texts.UnicodeMap(font, tail.substr(body, *length));
   if (!map) return std::nullopt;
   return TPdfEdit{
@@ -126,10 +128,21 @@ std::string WithGlyphTexts(std::string_view tail, std::size_t offset, const TGly
   for (const auto& [font, object] : maps) {
     // Two files of one name cannot be told apart.
     if (maps.count(font) > 1) continue;
-    if (std::optional<TPdfEdit> edit = MapEdit(tail, object, font, texts)) edits.push_back(*edit);
+    try {
+      if (std::optional<TPdfEdit> edit = MapEdit(tail, object, font, texts)) edits.push_back(*edit);
+    } catch (const std::exception&) {
+      // The text layer never fails a file: the font keeps Qt's map.
+    }
   }
   std::sort(edits.begin(), edits.end(),
             [](const TPdfEdit& a, const TPdfEdit& b) { return a.Start < b.Start; });
+  // What is not as Qt writes it may make two edits meet, and then the later one is left out.
+  std::size_t end = 0;
+  std::erase_if(edits, [&](const TPdfEdit& edit) {
+    if (edit.Start < end) return true;
+    end = edit.Start + edit.Length;
+    return false;
+  });
   std::string file = Edited(tail, edits);
   shifts.Add(offset, edits);
   if (!shifts.IsEmpty()) MoveTable(file, shifts);

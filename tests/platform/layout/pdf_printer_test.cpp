@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 
 #include "quillmark/platform/layout/text/font_face.h"
 #include "tests/platform/layout/layout_fixture.h"
@@ -143,6 +144,96 @@ TEST_F(PdfPrinterTest, AHostThatShowsTheOmissionsItselfGetsNoWarningOfAMissingCh
   EXPECT_EQ(warnings, 0);
   EXPECT_EQ(document_.Omissions().Find(kxokMissingCharacters).value().Names,
             std::vector<TKXUnicodeString>{u"U+10FFFD"});
+}
+
+TEST_F(PdfPrinterTest, ASoftHyphenIsNeitherDrawnNorReadWithinALine) {
+  // Both words are shaped, and the glyphs after a soft hyphen keep their texts.
+  document_.AddNL(u"Silben\u00ADtrennung, \u0930\u093E\u00AD\u091C");
+  document_.AddNL(u"Silbentrennung, \u0930\u093E\u091C");
+  const std::string pdf = Pdf();
+  const QString typed = QString::fromStdU16String(u"Silbentrennung, \u0930\u093E\u091C");
+  EXPECT_EQ(LinesOf(pdf), QStringList({typed, typed}));
+  const QString words = TextOf(pdf, "-bbox");
+  const QRegularExpression right(R"re(xMax="([0-9.]+)")re");
+  std::vector<double> ends;
+  for (const QRegularExpressionMatch& match : right.globalMatch(words))
+    ends.push_back(match.captured(1).toDouble());
+  ASSERT_EQ(ends.size(), 4U);
+  EXPECT_NEAR(ends[0], ends[2], 0.01);
+  EXPECT_NEAR(ends[1], ends[3], 0.01);
+}
+
+/// Three pages of the texts, the second in reverse order, so that each glyph is met first in
+/// another text than at other times.
+QStringList OnThreePages(TKanthexKXData& document,
+                         const std::vector<std::pair<std::u16string, int>>& texts) {
+  QStringList typed;
+  for (int page = 0; page < 3; ++page) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const auto& [text, style] = texts[page == 1 ? texts.size() - 1 - i : i];
+      document.AddNL(text, style).PageBreakBefore = i == 0 && page > 0;
+      typed << QString::fromStdU16String(text);
+    }
+  }
+  return typed;
+}
+
+TEST_F(PdfPrinterTest, EachUseOfAGlyphReadsBackAsTyped) {
+  // Readers take words far apart, as in a font of one width to a letter, for columns, and they
+  // read a page from right to left when most of its lines run so.
+  const int sans = document_.Style.TextStyles.FindOrAdd({.FontName = u"Liberation Sans"});
+  const int joining = document_.Style.TextStyles.FindOrAdd({.FontName = u"Carlito"});
+  const std::vector<std::pair<std::u16string, int>> kTexts[] = {
+      {
+          {u"مرحبا (عالم) «سلام» نعم", sans},  // Brackets from right to left are mirrored glyphs.
+          {u"می\u200Cخواهم (نمی\u200Cدانم)", sans},  // Persian with joiners.
+      },
+      {
+          {u"(x) «y»", sans},
+          {u"น้ำ ทำ", sans},                          // Sara am is two glyphs, one of them alone.
+          {u"\uFB01fi fi\uFB01", joining},           // The ligature and the letters: one glyph.
+          {u"x\u200Cy\u200Dz\u2060w", sans},         // Blanks of one glyph.
+          {u"a\u200Bb\u200Ec\u200Fd\u2061e", sans},  // Format characters.
+          {u"e\uFEFFf\u034Fg \u2066y\u2069", sans},
+          {u"ພາສາລາວ ນ້ຳ ភាសាខ្មែរ ស្ត្រី", sans},
+          {u"မြန်မာဘာသာ বাংলা ক্ষ", sans},
+          {u"नमस्ते क्षत्रिय हिन्दी", sans},
+          {u"\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F44D\U0001F3FD", sans},
+          {u"\u8C48\uF900 \u845B\U000E0100 \u845B", sans},  // An ideograph and its variants.
+          {u"\uE000\uE001 \U0001F3FD \U0001F389 \U0001F389", sans},  // Empty boxes.
+      },
+  };
+  for (const auto& texts : kTexts) {
+    document_.Clear();
+    const QStringList typed = OnThreePages(document_, texts);
+    EXPECT_EQ(LinesOf(Pdf()).join('\n').toStdString(), typed.join('\n').toStdString());
+  }
+}
+
+TEST_F(PdfPrinterTest, MarksReadBackAfterTheirLetter) {
+  // Readers see some marks apart from their letter, as they do in other files, and in a font of
+  // one width to a letter, even the letters of a word from right to left.
+  const int style = document_.Style.TextStyles.FindOrAdd({.FontName = u"Liberation Sans"});
+  const QStringList right_to_left = OnThreePages(
+      document_,
+      {{u"לֵ", style}, {u"שָׁלוֹם", style}, {u"עִבְרִית", style}, {u"فِي", style}, {u"كِتَاب", style}});
+  QStringList read = LinesOf(Pdf());
+  for (QString& line : read) line.remove(' ');
+  EXPECT_EQ(read.join('\n').toStdString(), right_to_left.join('\n').toStdString());
+
+  // A mark from another font than its letter.
+  document_.Clear();
+  const QStringList left_to_right = OnThreePages(document_, {{u"a\u0308\u0301 \u00E4\u0301", 0}});
+  EXPECT_EQ(LinesOf(Pdf()).join('\n').toStdString(), left_to_right.join('\n').toStdString());
+}
+
+TEST_F(PdfPrinterTest, ACharacterThatOnlyAFontOfColoredPicturesHasIsAnEmptyBox) {
+  // Installed fonts of emoji hold pictures alone, which a PDF file cannot show.
+  TFontFace face(document_.Style.TextStyles[0]);
+  for (const TShapedGlyph& glyph : face.Shape(u"\U0001F389\U0001F3FD", false).Glyphs) {
+    EXPECT_EQ(glyph.Index, 0U);
+    EXPECT_FALSE(glyph.Font->fontTable("glyf").isEmpty());
+  }
 }
 
 TEST_F(PdfPrinterTest, NoWordOfATableIsLostOrRepeated) {

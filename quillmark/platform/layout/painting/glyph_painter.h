@@ -36,8 +36,15 @@ class TGlyphPainter {
     bool operator==(const Ink&) const = default;
   };
 
-  /// `x` and `y` are in the units of the face. `text` is what the glyph stands for.
-  void AddGlyph(const Ink& ink, std::uint32_t index, double x, double y, std::u16string_view text);
+  /// The glyphs of one span of a shaped piece, which starts at `x` and `y`, from left to right. A
+  /// span that is whole is marked with its text, and so is each glyph that the map of its font
+  /// reads otherwise.
+  void AddSpan(Ink& ink, double x, double y, const TShapedText& shaped, const TGlyphSpan& span,
+               bool right_to_left);
+  /// `x` and `y` are in the units of the face. `text` is what the glyph stands for, and whether it
+  /// has a say in its font's map (`TGlyphTexts::Add`). False when the map reads it otherwise.
+  bool AddGlyph(const Ink& ink, std::uint32_t index, double x, double y, std::u16string_view text,
+                bool has_say);
 
   QPainter& painter_;
   TGlyphTexts* texts_;  // Null unless the painter paints a PDF file of ours.

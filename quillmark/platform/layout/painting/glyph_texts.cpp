@@ -17,8 +17,6 @@ using TUnicodeMap = std::map<std::uint32_t, std::u16string>;
 /// A map holds this many entries to a block.
 constexpr int kMaxMapBlock = 100;
 
-constexpr char16_t kReplacement = 0xFFFD;
-
 /// The name record that a PDF file takes a font's name from, in the units of the name table.
 std::string NameRecord(const QByteArray& table, int platform, int encoding) {
   constexpr int kPostScriptName = 6;
@@ -136,14 +134,14 @@ TGlyphTexts::Font& TGlyphTexts::FontOf(const QRawFont& font) {
   if (engine != engines_.end()) return *(last_ = engine->second);
   Font*& named = by_name_[PostScriptName(font)];
   if (!named)
-    named =
-        &fonts_.emplace_back(Font{.Raw = font, .Glyphs = {0}, .Texts = {{}}, .Numbers = {{0, 0}}});
+    named = &fonts_.emplace_back(
+        Font{.Raw = font, .Glyphs = {0}, .Texts = {{}}, .IsSaid = {false}, .Numbers = {{0, 0}}});
   engines_.emplace_back(font, named);
   return *(last_ = named);
 }
 
-std::uint32_t TGlyphTexts::Add(const QRawFont& font, std::uint32_t glyph,
-                               std::u16string_view text) {
+TGlyphUse TGlyphTexts::Add(const QRawFont& font, std::uint32_t glyph, std::u16string_view text,
+                           bool has_say) {
   if (glyph == 0 && !text.empty() && text != u" ") {
     std::u16string_view character = text;
     if (missing_count_++ == 0) first_missing_ = TakeCodePoint(character).value_or(0);
@@ -151,19 +149,21 @@ std::uint32_t TGlyphTexts::Add(const QRawFont& font, std::uint32_t glyph,
   Font& record = FontOf(font);
   const auto [found, is_new] =
       record.Numbers.try_emplace(glyph, static_cast<std::uint32_t>(record.Glyphs.size()));
+  const std::uint32_t number = found->second;
+  // A map cannot give a glyph no text: readers show one without as a character of their own.
+  const bool is_said = has_say && !text.empty();
+  const bool reads = !has_say || is_said;
   if (is_new) {
     record.Glyphs.push_back(glyph);
     record.Texts.emplace_back(text);
-    return found->second;
+    record.IsSaid.push_back(is_said);
+    return {number, reads};
   }
-  TKXUnicodeString& known = record.Texts[found->second];
-  if (known.empty()) {
-    known = text;
-  } else if (glyph == 0 && !text.empty() && known != text) {
-    // The empty box stands for whatever no font has.
-    known = std::u16string(1, kReplacement);
-  }
-  return found->second;
+  TKXUnicodeString& known = record.Texts[number];
+  if (record.IsSaid[number]) return {number, !has_say || known == text};
+  if (is_said || known.empty()) known = text;
+  record.IsSaid[number] = is_said;
+  return {number, reads};
 }
 
 void TGlyphTexts::Draw(std::span<const std::uint32_t> numbers, std::span<const TGlyphSpan> spans) {
@@ -188,10 +188,11 @@ std::optional<std::string> TGlyphTexts::UnicodeMap(std::string_view base_font,
     }
   }
   for (std::uint32_t number = 0; number < font.Glyphs.size(); ++number) {
-    if (font.Texts[number].empty()) {
-      entries.erase(number);
-    } else {
+    // Qt's own text stays for a glyph that none was given, but for the empty box's U+0000.
+    if (!font.Texts[number].empty()) {
       entries[number] = font.Texts[number];
+    } else if (number == 0) {
+      entries.erase(number);
     }
   }
   return WriteUnicodeMap(entries);

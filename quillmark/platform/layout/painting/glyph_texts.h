@@ -30,14 +30,22 @@ struct TPageTexts {
   std::vector<TActualText> Spans;
 };
 
+/// One use of a glyph in a PDF file.
+struct TGlyphUse {
+  std::uint32_t Number;  ///< The glyph's number in the font's file.
+  bool Reads;            ///< The font's map gives the glyph the text of this use.
+};
+
 /// What each glyph painted in a PDF file stands for, so that the file's text layer gives back the
 /// text as it was typed. Qt makes that layer from each font's own character map, which knows
 /// neither shaped glyphs nor characters beyond U+FFFF.
 class TGlyphTexts {
  public:
-  /// In the order of painting. A glyph keeps the first text that it is given, and an empty one
-  /// gives way to any other. Gives the glyph's number in the font's file.
-  std::uint32_t Add(const QRawFont& font, std::uint32_t glyph, std::u16string_view text);
+  /// In the order of painting. A glyph's map gives it the text of its first use that has a say.
+  /// One without, within a span that is marked with its text as a whole, gives its text only to a
+  /// glyph that has none yet. A use that stands for nothing is never read from the map.
+  TGlyphUse Add(const QRawFont& font, std::uint32_t glyph, std::u16string_view text,
+                bool has_say = true);
 
   /// Glyphs drawn on the page in one go, by their numbers, with the spans among them.
   void Draw(std::span<const std::uint32_t> numbers, std::span<const TGlyphSpan> spans);
@@ -58,6 +66,7 @@ class TGlyphTexts {
     QRawFont Raw;
     std::vector<std::uint32_t> Glyphs;    // By number in the file.
     std::vector<TKXUnicodeString> Texts;  // By number in the file.
+    std::vector<bool> IsSaid;             // By number: a use with a say gave the text.
     std::unordered_map<std::uint32_t, std::uint32_t> Numbers;
   };
 

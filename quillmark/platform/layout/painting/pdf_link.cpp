@@ -47,7 +47,7 @@ void AddPdfLink(QPainter& painter, const TRectF& rect, std::u16string_view targe
     std::vector<std::uint32_t> numbers;
     for (const QGlyphRun& run : line.glyphRuns()) {
       for (const quint32 glyph : run.glyphIndexes())
-        numbers.push_back(texts->Add(run.rawFont(), glyph, u" "));
+        numbers.push_back(texts->Add(run.rawFont(), glyph, u" ").Number);
     }
     texts->Draw(numbers, {});
   }

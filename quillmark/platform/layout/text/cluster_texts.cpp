@@ -1,7 +1,9 @@
 #include "quillmark/platform/layout/text/cluster_texts.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -11,6 +13,7 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
+#include <unicode/uchar.h>
 
 #include "quillmark/platform/graphics/quiet_qt.h"
 #include "quillmark/platform/runtime/strings.h"
@@ -30,6 +33,12 @@ std::vector<std::u16string_view> CodePoints(std::u16string_view text) {
   return code_points;
 }
 
+/// A combining mark, joiner or variation selector at the start of `text`.
+bool ExtendsLetter(std::u16string_view text) {
+  const std::optional<char32_t> c = TakeCodePoint(text);
+  return c && u_hasBinaryProperty(static_cast<UChar32>(*c), UCHAR_GRAPHEME_EXTEND);
+}
+
 /// The characters of a glyph that runs from right to left go in reverse order, since readers
 /// spread a glyph's characters over it from left to right.
 TKXUnicodeString InReadingOrder(std::vector<std::u16string_view> code_points, bool right_to_left) {
@@ -42,42 +51,60 @@ TKXUnicodeString InReadingOrder(std::vector<std::u16string_view> code_points, bo
 struct TClusterTexts {
   // A glyph of a line, as each of its glyph runs gives it.
   using GlyphKey = std::tuple<const QRawFont*, quint32, qreal, qreal>;
-
   /// Qt tells which glyphs each character has a part in, and those that share one are a cluster.
-  void Add(std::u16string_view word, bool right_to_left, TShapedText& shaped) {
+  /// When it tells too little, the word is a span of its own.
+  void Add(std::u16string_view typed, bool right_to_left, TShapedText& shaped) {
+    // A soft hyphen within a line is neither drawn nor read back, and Qt places the glyphs of a
+    // part of a line after one as if it were drawn.
+    constexpr char16_t kSoftHyphen = 0xAD;
+    TKXUnicodeString without;
+    std::u16string_view word = typed;
+    if (typed.find(kSoftHyphen) != std::u16string_view::npos) {
+      without = typed;
+      std::erase(without, kSoftHyphen);
+      word = without;
+    }
+    shaped.Texts.assign(shaped.Glyphs.size(), {});
+    shaped.Spans.clear();
+    bool is_added = false;
+    try {
+      is_added = TryAdd(word, right_to_left, shaped);
+    } catch (const std::exception&) {
+      // As when Qt tells too little.
+    }
+    if (!is_added && !shaped.Glyphs.empty()) {
+      shaped.Texts.assign(shaped.Glyphs.size(), {});
+      shaped.Spans = {
+          {0, shaped.Glyphs.size(), InReadingOrder(CodePoints(word), right_to_left), true}};
+    }
+  }
+
+  bool TryAdd(std::u16string_view word, bool right_to_left, TShapedText& shaped) {
     const TQuietQt quiet;
     QTextLayout layout(WordToQString(word), font);
     const QTextLine line = LayOutWord(layout, right_to_left);
     std::map<GlyphKey, std::size_t> numbers;
     ForEachGlyph(line.glyphRuns(),
                  [&](const GlyphKey& key) { numbers.emplace(key, numbers.size()); });
-    shaped.Texts.assign(shaped.Glyphs.size(), {});
-    shaped.Spans.clear();
-    // When glyphs cannot be told apart, the first stands for the word.
-    const auto stand_for_word = [&] {
-      shaped.Texts.assign(shaped.Glyphs.size(), {});
-      if (!shaped.Texts.empty()) shaped.Texts[0] = word;
-    };
-    if (numbers.size() != shaped.Glyphs.size()) return stand_for_word();
+    // Two glyphs that cannot be told apart, or shaping that differs without the soft hyphens.
+    if (numbers.size() != shaped.Glyphs.size()) return false;
 
     std::vector<int> cluster_of(numbers.size(), -1);
     std::vector<std::size_t> cluster_starts;  // In the word.
     for (std::size_t i = 0; i < word.size(); ++i) {
       std::vector<std::size_t> glyphs;
-      bool is_known = true;  // Qt may place a character's glyph elsewhere than in the whole line.
       ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1), [&](const GlyphKey& key) {
-        const auto found = numbers.find(key);
-        is_known = is_known && found != numbers.end();
-        if (found != numbers.end()) glyphs.push_back(found->second);
+        if (const auto number = numbers.find(key); number != numbers.end())
+          glyphs.push_back(number->second);
       });
-      if (!is_known) return stand_for_word();
       // A character joins the earliest cluster that has one of its glyphs, with all after it.
       const int count = static_cast<int>(cluster_starts.size());
       int joined = count;
       for (const std::size_t glyph : glyphs) {
         if (cluster_of[glyph] >= 0) joined = std::min(joined, cluster_of[glyph]);
       }
-      if (count > 0 && (glyphs.empty() || IsLowSurrogate(word[i])))
+      // Qt may draw a mark in another font than its letter, and make it a cluster of its own.
+      if (count > 0 && (glyphs.empty() || IsLowSurrogate(word[i]) || ExtendsLetter(word.substr(i))))
         joined = std::min(joined, count - 1);
       if (joined == count) cluster_starts.push_back(i);
       cluster_starts.resize(joined + 1);
@@ -85,42 +112,73 @@ struct TClusterTexts {
       for (const std::size_t glyph : glyphs) cluster_of[glyph] = joined;
     }
     cluster_starts.push_back(word.size());
-    std::vector<TGlyphSpan> clusters;
+    std::vector<TGlyphSpan> clusters;  // In the order typed.
+    std::size_t start = 0;             // Of the text that no cluster with glyphs has taken yet.
     for (std::size_t cluster = 0; cluster + 1 < cluster_starts.size(); ++cluster) {
       std::vector<std::size_t> glyphs;
       for (std::size_t glyph = 0; glyph < cluster_of.size(); ++glyph) {
         if (cluster_of[glyph] == static_cast<int>(cluster)) glyphs.push_back(glyph);
       }
+      // Characters without a glyph, such as a joiner at the start, go with the next cluster.
       if (glyphs.empty()) continue;
-      const std::size_t start = cluster_starts[cluster];
       const std::u16string_view text = word.substr(start, cluster_starts[cluster + 1] - start);
+      start = cluster_starts[cluster + 1];
       ShareOut(text, glyphs, right_to_left, shaped);
       clusters.push_back(
           {glyphs.front(), glyphs.back() - glyphs.front() + 1, TKXUnicodeString(text)});
     }
+    if (clusters.empty()) return false;
+    clusters.back().Text += word.substr(start);
     AddSpans(std::move(clusters), right_to_left, shaped);
+    return true;
   }
 
-  /// The clusters whose glyphs, in the order drawn, do not give back their text. Those whose
-  /// glyphs are interleaved with another's are left as they are.
+  /// The word's glyphs, in the order drawn, as spans one after another: each cluster, or clusters
+  /// whose glyphs are interleaved as one, and each glyph that stands for nothing alone. A span
+  /// whose glyphs, in the order drawn, do not give back its text needs it as a whole.
   static void AddSpans(std::vector<TGlyphSpan> clusters, bool right_to_left, TShapedText& shaped) {
-    std::sort(clusters.begin(), clusters.end(),
-              [](const TGlyphSpan& a, const TGlyphSpan& b) { return a.First < b.First; });
-    for (std::size_t i = 0; i < clusters.size(); ++i) {
-      const TGlyphSpan& cluster = clusters[i];
-      const auto overlaps = [&](std::size_t other) {
-        return other < clusters.size() &&
-               std::max(cluster.First, clusters[other].First) <
-                   std::min(cluster.First + cluster.Count,
-                            clusters[other].First + clusters[other].Count);
-      };
-      if (cluster.Count < 2 || (i > 0 && overlaps(i - 1)) || overlaps(i + 1)) continue;
+    std::vector<std::size_t> order(clusters.size());  // Of the clusters, by their first glyph.
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return clusters[a].First < clusters[b].First;
+    });
+    std::size_t next = 0;  // The first glyph not in a span yet.
+    for (std::size_t i = 0; i < order.size();) {
+      std::vector<std::size_t> group = {order[i]};
+      std::size_t end = clusters[order[i]].First + clusters[order[i]].Count;
+      for (++i; i < order.size() && clusters[order[i]].First < end; ++i) {
+        group.push_back(order[i]);
+        end = std::max(end, clusters[order[i]].First + clusters[order[i]].Count);
+      }
+      const std::size_t first = clusters[group.front()].First;
+      for (; next < first; ++next) shaped.Spans.push_back({next, 1, {}});
+      std::sort(group.begin(), group.end());
+      TKXUnicodeString text;
+      for (const std::size_t cluster : group) text += clusters[cluster].Text;
       TKXUnicodeString drawn;
-      for (std::size_t k = cluster.First; k < cluster.First + cluster.Count; ++k)
-        drawn += shaped.Texts[k];
-      if (drawn != InReadingOrder(CodePoints(cluster.Text), right_to_left))
-        shaped.Spans.push_back(cluster);
+      for (std::size_t k = first; k < end; ++k) drawn += TypedOrder(shaped.Texts[k], right_to_left);
+      // Readers show a glyph that stands for nothing as one that they cannot read.
+      const bool is_whole =
+          drawn != text || std::any_of(shaped.Texts.begin() + static_cast<std::ptrdiff_t>(first),
+                                       shaped.Texts.begin() + static_cast<std::ptrdiff_t>(end),
+                                       [](const TKXUnicodeString& own) { return own.empty(); });
+      // Readers spread a span's text over it from left to right, as they do a glyph's, and a
+      // span across fonts is given to its first glyph drawn.
+      const bool is_one_font = std::all_of(
+          shaped.Glyphs.begin() + static_cast<std::ptrdiff_t>(first),
+          shaped.Glyphs.begin() + static_cast<std::ptrdiff_t>(end),
+          [&](const TShapedGlyph& glyph) { return glyph.Font == shaped.Glyphs[first].Font; });
+      if (is_whole || !is_one_font) text = InReadingOrder(CodePoints(text), right_to_left);
+      shaped.Spans.push_back({first, end - first, std::move(text), is_whole});
+      next = end;
     }
+    for (; next < shaped.Glyphs.size(); ++next) shaped.Spans.push_back({next, 1, {}});
+  }
+
+  /// A glyph's text as typed. Qt draws the glyphs of a cluster in the order typed in either
+  /// direction, but a glyph's own characters run as it does.
+  static TKXUnicodeString TypedOrder(std::u16string_view text, bool right_to_left) {
+    return right_to_left ? InReadingOrder(CodePoints(text), true) : TKXUnicodeString(text);
   }
 
   /// Gives each glyph of one cluster its share of the cluster's text, the same share wherever the

@@ -18,8 +18,9 @@ QTextLine LayOutWord(QTextLayout& layout, bool right_to_left);
 using TKeepRawFont = std::function<const QRawFont*(const QRawFont&)>;
 
 /// Gives each glyph of `shaped`, which is `word` shaped with `font`, its share of the word's text,
-/// and notes the clusters whose glyphs give back their text only as a whole (`TShapedText::Texts`
-/// and `Spans`).
+/// and parts the glyphs into spans, noting those that give back their text only as a whole
+/// (`TShapedText::Texts` and `Spans`). Never throws: when Qt tells too little, the word is one
+/// span.
 void AddClusterTexts(const QFont& font, const TKeepRawFont& keep, std::u16string_view word,
                      bool right_to_left, TShapedText& shaped);
 

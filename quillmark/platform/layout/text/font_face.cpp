@@ -48,6 +48,11 @@ float AscentWithGap(const QRawFont& font) {
   return static_cast<float>(font.ascent() + std::max(font.leading(), 0.0));
 }
 
+bool HasOutlines(const QRawFont& font) {
+  return !font.fontTable("glyf").isEmpty() || !font.fontTable("CFF ").isEmpty() ||
+         !font.fontTable("CFF2").isEmpty();
+}
+
 /// Once in a process, since a report tends to have the same character many times over, and not at
 /// all for a host that shows the document's omissions itself.
 void WarnOfMissingCharacter(char32_t c) {
@@ -68,12 +73,13 @@ struct TFontFace::Shaper {
       : font(MakeFont(style)), raw_fonts{QRawFont::fromFont(font)} {}
 
   /// Null for what Qt draws with when no installed font supports a script: it has no tables, and
-  /// draws filled bars.
+  /// draws filled bars. So is a font of colored pictures alone, such as one of emoji, which a PDF
+  /// file cannot show.
   const QRawFont* Keep(const QRawFont& raw_font) {
     const auto found = std::find(raw_fonts.begin(), raw_fonts.end(), raw_font);
     if (found != raw_fonts.end()) return &*found;
     if (std::find(stand_ins.begin(), stand_ins.end(), raw_font) != stand_ins.end()) return nullptr;
-    if (raw_font.fontTable("cmap").isEmpty()) {
+    if (raw_font.fontTable("cmap").isEmpty() || !HasOutlines(raw_font)) {
       stand_ins.push_back(raw_font);
       return nullptr;
     }
@@ -94,7 +100,12 @@ struct TFontFace::Shaper {
                                       [](const TShapedGlyph& glyph) { return glyph.Index == 0; });
     if (missing != shaped.Glyphs.end()) {
       AddTexts(word, right_to_left, shaped);
-      std::u16string_view text = shaped.Texts[missing - shaped.Glyphs.begin()];
+      const auto glyph = static_cast<std::size_t>(missing - shaped.Glyphs.begin());
+      std::u16string_view text = shaped.Texts[glyph];
+      for (const TGlyphSpan& span : shaped.Spans) {
+        if (text.empty() && glyph >= span.First && glyph < span.First + span.Count)
+          text = span.Text;
+      }
       WarnOfMissingCharacter(TakeCodePoint(text).value_or(0));
     }
     return shaped;

@@ -31,12 +31,16 @@ struct TShapedGlyph {
   TPointF Offset;  ///< From the left end of the baseline.
 };
 
-/// Glyphs that give back their text only as a whole, being drawn in another order than its
-/// characters, such as a vowel sign drawn before its consonant.
+/// Glyphs that stand together for a part of a word: a cluster, or clusters whose glyphs are
+/// interleaved.
 struct TGlyphSpan {
   std::size_t First;
   std::size_t Count;
+  /// In the order read from left to right when the span is whole or in more than one font.
   TKXUnicodeString Text;
+  /// The glyphs give back the text only as a whole, being drawn in another order than its
+  /// characters, such as a vowel sign drawn before its consonant, or one standing for nothing.
+  bool IsWhole = false;
 };
 
 struct TShapedText {
@@ -44,10 +48,11 @@ struct TShapedText {
   float Width = 0;
   float Ascent = 0;
   float Descent = 0;
-  /// Each glyph's share of the word, filled when first asked for: together they are the word. A
-  /// glyph that stands for no character of its own has none.
+  /// Each glyph's share of the word, filled when first asked for. A glyph that stands for no
+  /// character of its own has none.
   std::vector<TKXUnicodeString> Texts;
-  /// Filled with `Texts`.
+  /// Filled with `Texts`: the glyphs in the order drawn, as spans one after another, whose texts
+  /// together are the word.
   std::vector<TGlyphSpan> Spans;
 };
 
