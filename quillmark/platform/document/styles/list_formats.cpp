@@ -88,4 +88,11 @@ TKXUnicodeString ListNumeral(TKXListType type, int value) {
   return ListFormatOf(type).Numeral(value);
 }
 
+void NoteDecimalNumbering(TKXOmissions& omissions, std::u16string_view name) {
+  if (const std::optional<TKXOmission> noted = omissions.Find(kxokDecimalListNumbering)) {
+    if (std::ranges::find(noted->Names, name) != noted->Names.end()) return;
+  }
+  omissions.Add(kxokDecimalListNumbering, 1, name);
+}
+
 }  // namespace quillmark

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "quillmark/platform/document/omissions.h"
 #include "quillmark/platform/document/styles/list_style.h"
 
 namespace quillmark {
@@ -21,15 +23,25 @@ struct TKXListFormat {
 std::span<const TKXListFormat> ListFormats();
 const TKXListFormat& ListFormatOf(TKXListType type);
 
+/// The type that a file names; nothing for a format that the model cannot hold.
+template <typename Key>
+std::optional<TKXListType> FindListType(Key TKXListFormat::*field, const Key& name) {
+  for (const TKXListFormat& format : ListFormats()) {
+    if (format.*field == name) return format.Type;
+  }
+  return std::nullopt;
+}
+
 /// The type that a file names. A format that the model cannot hold counts in decimal, and this is
 /// the one place that decides so.
 template <typename Key>
 TKXListType ListTypeNamed(Key TKXListFormat::*field, const Key& name) {
-  for (const TKXListFormat& format : ListFormats()) {
-    if (format.*field == name) return format.Type;
-  }
-  return kxltDecimal;
+  return FindListType(field, name).value_or(kxltDecimal);
 }
+
+/// Notes, once for each name, a numbering that a file asks for and that counts in decimal, for a
+/// reader that has met it in use.
+void NoteDecimalNumbering(TKXOmissions& omissions, std::u16string_view name);
 
 /// The number as the level's type writes it.
 TKXUnicodeString ListNumeral(TKXListType type, int value);

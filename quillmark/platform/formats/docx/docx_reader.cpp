@@ -74,7 +74,7 @@ void ReadDocXParts(const TDocXPartSource& source, TKanthexKXData& document) {
   if (!main.Is("document") || !body) throw EReadError("The file holds no DocX document");
 
   TDocXStyles styles(package.SidePart("styles"), package.SidePart("theme"));
-  TDocXNumbering numbering(package.SidePart("numbering"), styles);
+  TDocXNumbering numbering(package.SidePart("numbering"), styles, document.Omissions());
 
   document.Page = ReadPageSetup(body);
   document.Style = TKXStyle(kxsuTwips);

@@ -16,7 +16,7 @@ constexpr TKXStyleLength kMarkerRoom = 360;
 
 /// What a word of `list-style` says of the numbers. A counter style that lists don't hold counts in
 /// decimal; positions, pictures and strings say nothing.
-std::optional<TKXListType> CssListType(std::string_view word) {
+std::optional<TKXListType> CssListType(std::string_view word, TKXOmissions* omissions) {
   constexpr std::string_view kOtherNames[] = {"", "", "lower-latin",
                                               "upper-latin"};  // By `TKXListType`.
   constexpr std::string_view kNoNames[] = {"inside", "outside", "inherit", "initial", "unset"};
@@ -27,11 +27,15 @@ std::optional<TKXListType> CssListType(std::string_view word) {
   std::string name(word);
   std::ranges::transform(name, name.begin(),
                          [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return ListTypeNamed(&TKXListFormat::CssName, std::string_view(name));
+  const std::optional<TKXListType> type =
+      FindListType(&TKXListFormat::CssName, std::string_view(name));
+  if (!type && omissions) NoteDecimalNumbering(*omissions, FromUtf8(name));
+  return type.value_or(kxltDecimal);
 }
 
 /// The level's type and text; an empty text for a list without markers.
-TKXListLevel LookOf(const TInheritedStyle& style, int level) {
+/// `omissions` notes a counter style that lists count in decimal.
+TKXListLevel LookOf(const TInheritedStyle& style, int level, TKXOmissions* omissions = nullptr) {
   constexpr std::string_view kBulletNames[] = {"disc", "circle", "square", "none"};
   constexpr std::u16string_view kBullets[] = {u"•", u"◦", u"▪", u""};
   TKXListLevel look = {.LeftIndent = style.Para.LeftIndent,
@@ -41,7 +45,7 @@ TKXListLevel LookOf(const TInheritedStyle& style, int level) {
   for (const std::string_view word : SplitCss(style.ListStyleType)) {
     if (const auto bullet = ParseKeyword(word, kBulletNames)) {
       look.FormatString = kBullets[*bullet];
-    } else if (const auto type = CssListType(word)) {
+    } else if (const auto type = CssListType(word, omissions)) {
       look.ListType = *type;
       look.FormatString = u"%" + IntToStr(level + 1) + u".";
     }
@@ -69,7 +73,7 @@ void THtmlLists::AddItem(const TStyledElement& item, TOpenList& list, THtmlFlow&
   const int value = ParseInteger(item.Node.Attribute("value"))
                         .value_or(RoundToInt(static_cast<double>(list.Next)));
   list.Next = std::int64_t{value} + list.Step;
-  const TKXListLevel look = LookOf(item.Style, list.Level);
+  const TKXListLevel look = LookOf(item.Style, list.Level, &omissions_);
   if (look.FormatString.empty()) return;
   if (!Suits(list.ListNo, list.Level, look)) list.ListNo = NewList();
   Count(flow.AddMarker(list.ListNo, list.Level, item.Style), look, value);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "quillmark/platform/document/omissions.h"
 #include "quillmark/platform/formats/html/html_flow.h"
 
 namespace quillmark {
@@ -22,6 +23,9 @@ struct TOpenList {
 /// Makes the list styles of a document, so that its markers count as the page's do.
 class THtmlLists {
  public:
+  /// Counter styles that lists count in decimal are noted in `omissions` as items use them.
+  explicit THtmlLists(TKXOmissions& omissions) : omissions_(omissions) {}
+
   /// Starts the paragraph of an <li>.
   void AddItem(const TStyledElement& item, TOpenList& list, THtmlFlow& flow);
   /// Starts a paragraph for a marker that our writer has spelt out; false for any other element.
@@ -41,6 +45,7 @@ class THtmlLists {
   bool Suits(int list_no, int level, TKXListLevel look) const;
   void Count(TKXMarkerItemInfo& marker, const TKXListLevel& look, int value);
 
+  TKXOmissions& omissions_;
   std::vector<List> lists_;
   std::map<int, int> written_lists_;  // The number in the file to ours.
 };

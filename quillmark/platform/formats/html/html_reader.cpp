@@ -159,7 +159,7 @@ class THtmlReader {
 
   const TCssSheet sheet_;
   TKanthexKXData& document_;
-  THtmlLists lists_;
+  THtmlLists lists_{document_.Omissions()};
   TKXTableBudget table_budget_;
   TKXLinkBudget link_budget_;
 };

@@ -122,7 +122,9 @@ TLists::Level TLists::ReadLevel(TTokenizer& tokens) const {
     if (token.Is("levelstartat")) level.info.StartFrom = token.Number;
     if (!level.font.Apply(token)) paragraph.Apply(token);
   });
-  level.info.ListType = ListTypeNamed(&TKXListFormat::RtfNumber, number_format);
+  const std::optional<TKXListType> type = FindListType(&TKXListFormat::RtfNumber, number_format);
+  level.info.ListType = type.value_or(kxltDecimal);
+  if (!type) level.decimal_for = number_format;
   // Word processors take the document's code page, not the default font's, for a level without
   // a font of its own.
   const int code_page = level.font.CodePageFont == THeader::kDefaultFont
@@ -244,10 +246,15 @@ TKXListLevel TLists::Complete(const Level& level, const TParagraphFormat& paragr
   return info;
 }
 
-void TLists::AddUsedTo(TKXListInfos& styles) const {
+void TLists::AddUsedTo(TKXListInfos& styles, TKXOmissions& omissions) const {
   for (const int index : used_) {
     TKXListInfo info = {.Id = styles.Count()};
-    for (const Level& level : lists_[index].levels) info.Levels.push_back(level.info);
+    for (const Level& level : lists_[index].levels) {
+      info.Levels.push_back(level.info);
+      if (level.is_used && level.decimal_for) {
+        NoteDecimalNumbering(omissions, u"\\levelnfc" + IntToStr(*level.decimal_for));
+      }
+    }
     styles.Add(info);
   }
 }

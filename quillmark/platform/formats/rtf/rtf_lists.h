@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quillmark/platform/document/omissions.h"
 #include "quillmark/platform/formats/rtf/rtf_formatting.h"
 #include "quillmark/platform/runtime/limits.h"
 
@@ -28,14 +29,16 @@ class TLists {
   std::optional<TMarker> NextMarker(const TParagraphFormat& paragraph,
                                     const TCharacterFormat& text);
 
-  /// Gives a sheet without lists those to which the markers refer.
-  void AddUsedTo(TKXListInfos& styles) const;
+  /// Gives a sheet without lists those to which the markers refer, and notes the numberings of
+  /// used levels that count in decimal.
+  void AddUsedTo(TKXListInfos& styles, TKXOmissions& omissions) const;
 
  private:
   struct Level {
     TKXListLevel info;
     TCharacterFormat font;
     bool is_used = false;
+    std::optional<int> decimal_for;  // The `\levelnfc` that the file asks for, where lists lack it.
   };
 
   struct List {

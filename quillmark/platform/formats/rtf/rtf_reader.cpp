@@ -112,7 +112,7 @@ class TReader {
       throw EReadError(
           "The RTF document is damaged: a group that lacks its closing brace holds its paragraphs");
     }
-    lists_.AddUsedTo(document_.Style.ListStyles);
+    lists_.AddUsedTo(document_.Style.ListStyles, document_.Omissions());
     document_.Page = header_.Page().value_or(document_.Page);
   }
 

@@ -195,13 +195,24 @@ TEST(DocXReader, ListsCountInTheirFormatsAndKeepTheirOwnLabels) {
   add("none", "Schedule");
   add("none", "%1");               // Shows nothing, and so has no marker.
   add("ideographDigital", "%1.");  // Not one that lists hold: it counts in decimal.
-  EXPECT_EQ(Read(body, {{"word/numbering.xml", numbering + "</numbering>"}}),
+  add("ideographDigital", "%1)");  // Said once.
+  // A level that no paragraph uses shows nothing, whatever its numbering.
+  numbering +=
+      "<abstractNum abstractNumId='99'><lvl ilvl='0'><numFmt val='hex'/>"
+      "<lvlText val='%1'/></lvl></abstractNum><num numId='99'><abstractNumId val='99'/>"
+      "</num>";
+  const TParts parts = {{"word/numbering.xml", numbering + "</numbering>"}};
+  EXPECT_EQ(Omitted(body, parts),
+            "The template's list numbering ideographDigital is shown as decimal numbers in the "
+            "report\n");
+  EXPECT_EQ(Read(body, parts),
             "paragraph\n  marker 'יב.' level=0\n  'hebrew1'\n"
             "paragraph\n  marker 'Twelfth:' level=0\n  'ordinalText'\n"
             "paragraph\n  marker '(12)' level=0\n  'decimalZero'\n"
             "paragraph\n  marker 'Schedule' level=0\n  'none'\n"
             "paragraph\n  'none'\n"
-            "paragraph\n  marker '12.' level=0\n  'ideographDigital'\n");
+            "paragraph\n  marker '12.' level=0\n  'ideographDigital'\n"
+            "paragraph\n  marker '12)' level=0\n  'ideographDigital'\n");
 }
 
 TEST(DocXReader, TabStopsKeepTheirLeadersFromStyleAndParagraph) {

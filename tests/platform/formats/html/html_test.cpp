@@ -303,6 +303,18 @@ TEST(HtmlReader, NumbersListsAsThePageDoes) {
                   });
 }
 
+TEST(HtmlReader, SaysWhichCounterStylesCountInDecimal) {
+  TKanthexKXData document;
+  ReadHtml(
+      "<ol style='list-style-type:lower-greek'><li>a<li>b</ol>"
+      "<ol style='list-style-type:hebrew'><li>c</ol>",
+      document);
+  const std::vector<TKXOmission> omitted = document.Omissions().Entries();
+  ASSERT_EQ(omitted.size(), 1U);
+  EXPECT_EQ(ToUtf8(omitted[0].Message()),
+            "The template's list numbering lower-greek is shown as decimal numbers in the report");
+}
+
 TEST(HtmlReader, ReadsTables) {
   Check(TextOf, {{"<table><caption>t<tfoot><tr><td>f<tbody><td>a<td>b</tr><td>c</table>d",
                   "t\na\tb\nc\t\nf\t\nd"}});

@@ -236,6 +236,14 @@ TEST(RtfReader, ListsCountInTheirFormatsAndKeepTheirOwnLabels) {
                "paragraph|marker 'יב.' level=0|'a'|paragraph|marker 'Twelfth:' level=0|'b'|"
                "paragraph|marker 'Schedule' level=0|'c'|paragraph|marker '12.' level=0|'d'|"
                "paragraph|marker '十二.' level=0|'e'"}});
+
+  // A numbering that lists count in decimal is said once, and only where a paragraph uses it.
+  TKanthexKXData document;
+  ReadRtf(File(tables + list(6, 15, R"(\'02\'00.)") + R"(\ls4 d\par\ls4 d)"), document);
+  const std::vector<TKXOmission> omitted = document.Omissions().Entries();
+  ASSERT_EQ(omitted.size(), 1U);
+  EXPECT_EQ(ToUtf8(omitted[0].Message()),
+            "The template's list numbering \\levelnfc10 is shown as decimal numbers in the report");
 }
 
 TEST(RtfReader, TabStopsKeepTheirLeaders) {

@@ -20,7 +20,8 @@ bool HasOwnText(std::u16string_view format) {
 
 }  // namespace
 
-TDocXNumbering::TDocXNumbering(TXmlElement numbering, TDocXStyles& styles) : styles_(styles) {
+TDocXNumbering::TDocXNumbering(TXmlElement numbering, TDocXStyles& styles, TKXOmissions& omissions)
+    : styles_(styles), omissions_(omissions) {
   for (const TXmlElement element : numbering) {
     if (element.Is("num")) ReadInstance(element);
     if (!element.Is("abstractNum")) continue;
@@ -35,14 +36,16 @@ TDocXNumbering::TDocXNumbering(TXmlElement numbering, TDocXStyles& styles) : sty
 void TDocXNumbering::ReadLevel(TXmlElement level, std::optional<int> index, List& list) const {
   if (!index || *index < 0 || *index >= kMaxListLevels) return;
   const TDocXParaFormat para = TDocXParaFormat::Read(level["pPr"]);
-  Level& read = list.levels[*index] = {
-      TDocXRunFormat::Read(level["rPr"], styles_.Theme()),
-      {.ListType = ListTypeNamed(&TKXListFormat::DocXName, level["numFmt"].Value()),
-       .FormatString = DocXName(level["lvlText"].Value()),
-       .StartFrom = level["start"].Integer().value_or(0),
-       .LeftIndent = para.LeftIndent.value_or(0),
-       .FirstIndent = para.FirstIndent.value_or(0)},
-      level["pStyle"].Value()};
+  const std::string_view format = level["numFmt"].Value();
+  const std::optional<TKXListType> type = FindListType(&TKXListFormat::DocXName, format);
+  Level& read = list.levels[*index] = {TDocXRunFormat::Read(level["rPr"], styles_.Theme()),
+                                       {.ListType = type.value_or(kxltDecimal),
+                                        .FormatString = DocXName(level["lvlText"].Value()),
+                                        .StartFrom = level["start"].Integer().value_or(0),
+                                        .LeftIndent = para.LeftIndent.value_or(0),
+                                        .FirstIndent = para.FirstIndent.value_or(0)},
+                                       level["pStyle"].Value(),
+                                       type ? std::string_view() : format};
   // A level that shows no number and no text of its own has no marker.
   if (read.info.ListType == kxltNone && !HasOwnText(read.info.FormatString)) {
     read.info.FormatString.clear();
@@ -100,6 +103,9 @@ void TDocXNumbering::Apply(const TDocXParaFormat& paragraph, const TDocXRunForma
   const TKXListLevel& info = used->second.info;
   if (info.FormatString.empty() && info.LeftIndent + info.FirstIndent == 0) return;
 
+  if (!used->second.decimal_for.empty()) {
+    NoteDecimalNumbering(omissions_, FromUtf8(used->second.decimal_for));
+  }
   if (!list->list_no) list->list_no = AddListStyle(*list, mark, builder.Data().GetStyle());
   TKXMarkerItemInfo& marker = builder.SetMarker(*list->list_no, level);
   if (const auto restart = instance.restarts.extract(level)) {

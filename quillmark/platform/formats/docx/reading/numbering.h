@@ -9,7 +9,8 @@ namespace quillmark {
 /// style; only an instance that redefines a level is a list of its own.
 class TDocXNumbering {
  public:
-  TDocXNumbering(TXmlElement numbering, TDocXStyles& styles);
+  /// Numberings that lists count in decimal are noted in `omissions` as paragraphs use them.
+  TDocXNumbering(TXmlElement numbering, TDocXStyles& styles, TKXOmissions& omissions);
 
   /// Makes the builder's paragraph a list item if its format says so. A list takes the font that
   /// its levels leave open from the mark of the first paragraph that uses it.
@@ -21,6 +22,7 @@ class TDocXNumbering {
     TDocXRunFormat run;
     TKXListLevel info;  // But for the font.
     std::string_view style_id;
+    std::string_view decimal_for;  // The numbering that the file asks for, where lists lack it.
   };
   struct List {
     std::map<int, Level> levels;
@@ -39,6 +41,7 @@ class TDocXNumbering {
   static int AddListStyle(const List& list, const TDocXRunFormat& mark, TKXStyle& style);
 
   TDocXStyles& styles_;
+  TKXOmissions& omissions_;
   std::map<int, List> abstracts_;
   std::map<int, Instance> instances_;
 };
