@@ -70,7 +70,9 @@ void WriteParagraph(const TKXStyle& style, const TParaInfo& para, TOutputBuffer&
       << ";padding:" << CssLength(style, para.SpaceBefore) << ' '
       << CssLength(style, para.RightIndent) << ' ' << CssLength(style, para.SpaceAfter) << ';';
   WriteIndents(TLineStarts::Of(style, para), out);
-  if (para.LineSpacing != 100) {
+  if (para.LineRule != kxlrMultiple && para.LineHeight > 0) {
+    out << ";line-height:" << CssLength(style, para.LineHeight);
+  } else if (para.LineSpacing != 100) {
     out << ";line-height:" << CssNumber(std::max(para.LineSpacing, 1) * kNormalLineHeight / 100);
   }
   if (!para.Tabs.empty()) out << ";--tab-stops:";

@@ -6,6 +6,7 @@
 
 #include "quillmark/platform/formats/docx/docx_reader.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
+#include "quillmark/platform/formats/rtf/rtf_reader.h"
 #include "quillmark/platform/formats/rtf/rtf_writer.h"
 #include "tests/support/rich_document.h"
 
@@ -93,6 +94,36 @@ TEST(DocXWriter, AFixedTableKeepsItsWidthInDocXAndRtf) {
   EXPECT_THAT(grid, testing::ElementsAre(testing::Lt(1'000),
                                          testing::AllOf(testing::Gt(1'800), testing::Lt(2'200)),
                                          testing::_));
+}
+
+// The files have no header, so their text begins where the header pushed ours.
+TEST(DocXWriter, LinesKeepTheirRuleAndTheTextItsTopInDocXAndRtf) {
+  TKanthexKXData document;
+  document.Style = TKXStyle(kxsuTwips);
+  document.Page = {.TopMargin = 12.7, .HeaderMargin = 10, .FooterMargin = 8, .HeaderReach = 30};
+  document.AddNL(u"a", 0,
+                 document.Style.ParaStyles.Add({.LineRule = kxlrAtLeast, .LineHeight = 288}));
+  document.AddNL(u"b", 0,
+                 document.Style.ParaStyles.Add({.LineRule = kxlrExactly, .LineHeight = 400}));
+  const std::string told =
+      "page 11906 16838 1134 1701 1134 1134 header=567 footer=454\n"
+      "paragraph line-at-least=288\n  'a'\nparagraph line-exactly=400\n  'b'\n";
+
+  TKanthexKXData from_docx;
+  ReadDocX(Packed(document), from_docx);
+  EXPECT_EQ(Describe(from_docx), told);
+  TKXMemoryStream rtf;
+  WriteRtf(document, rtf);
+  TKanthexKXData from_rtf;
+  ReadRtf(rtf.Bytes(), from_rtf);
+  EXPECT_EQ(Describe(from_rtf), told);
+  for (const TKanthexKXData* read : {&from_docx, &from_rtf}) {
+    EXPECT_EQ(read->Style.SingleLine, kxslAsWordProcessors);
+  }
+
+  document.Page.LinePitch = 6.35;
+  ReadDocX(Packed(document), from_docx);
+  EXPECT_EQ(from_docx.Page.LinePitch, document.Page.LinePitch);
 }
 
 TEST(DocXWriter, LeavesOutWhatIsForbiddenOrHarmful) {

@@ -47,6 +47,11 @@ TDocXPackage::TDocXPackage(const TDocXPartSource& source) : source_(source) {
   relationships_ = RelationshipsOf(main_name_);
 }
 
+TDocXPackage::TDocXPackage(const TDocXPartSource& source, std::string main_name)
+    : source_(source), main_name_(std::move(main_name)) {
+  relationships_ = RelationshipsOf(main_name_);
+}
+
 TDocXPackage::~TDocXPackage() = default;
 
 TXmlElement TDocXPackage::SidePart(std::string_view type) {
@@ -57,6 +62,12 @@ TXmlElement TDocXPackage::SidePart(std::string_view type) {
 std::string_view TDocXPackage::LinkTarget(std::string_view id) const {
   const auto found = relationships_.find(id);
   return found == relationships_.end() ? std::string_view() : found->second.target;
+}
+
+std::string TDocXPackage::PartName(std::string_view id) const {
+  const auto found = relationships_.find(id);
+  if (found == relationships_.end() || found->second.is_external) return {};
+  return Resolve(main_name_, found->second.target);
 }
 
 TKXGraphicFM TDocXPackage::Picture(std::string_view id) {
