@@ -63,8 +63,19 @@ struct TClusterTexts {
     std::vector<std::size_t> cluster_starts;  // In the word.
     for (std::size_t i = 0; i < word.size(); ++i) {
       std::vector<std::size_t> glyphs;
-      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1),
-                   [&](const GlyphKey& key) { glyphs.push_back(numbers.at(key)); });
+      bool is_known = true;
+      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1), [&](const GlyphKey& key) {
+        const auto found = numbers.find(key);
+        is_known = is_known && found != numbers.end();
+        if (found != numbers.end()) glyphs.push_back(found->second);
+      });
+      if (!is_known) {
+        // The character's glyphs stand elsewhere than in the whole word, so the first glyph
+        // stands for the word.
+        std::fill(shaped.Texts.begin(), shaped.Texts.end(), TKXUnicodeString());
+        if (!shaped.Texts.empty()) shaped.Texts[0] = word;
+        return;
+      }
       // A character joins the earliest cluster that has one of its glyphs, with all after it.
       const int count = static_cast<int>(cluster_starts.size());
       int joined = count;
