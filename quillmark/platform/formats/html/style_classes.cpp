@@ -59,7 +59,7 @@ void WriteIndents(TLineStarts starts, TOutputBuffer& out) {
 void WritePage(const TKXPageSetup& page, TOutputBuffer& out) {
   const auto length = [](double millimeters) { return CssNumber(millimeters) + "mm"; };
   out << "@page{size:" << length(page.Width) << ' ' << length(page.Height)
-      << ";margin:" << length(page.TopMargin) << ' ' << length(page.RightMargin) << ' '
+      << ";margin:" << length(page.TextTop()) << ' ' << length(page.RightMargin) << ' '
       << length(page.BottomMargin) << ' ' << length(page.LeftMargin) << "}\n"
       << "body{width:" << length(page.TextWidth()) << "}\n";
 }
