@@ -121,6 +121,7 @@ struct TFontFace::Shaper {
       stand_ins.push_back(raw_font);
       return nullptr;
     }
+    single_lines.push_back(SingleLineOf(raw_font));
     return &raw_fonts.emplace_back(raw_font);
   }
 
@@ -152,7 +153,9 @@ struct TFontFace::Shaper {
     shaped.Ascent = std::max(shaped.Ascent, AscentWithGap(*raw_font));
     shaped.Descent = std::max(shaped.Descent, static_cast<float>(raw_font->descent()));
     if (raw_font != &raw_fonts.front()) {
-      const TLineExtent single = SingleLineOf(*raw_font);
+      const auto kept = std::find_if(raw_fonts.begin(), raw_fonts.end(),
+                                     [&](const QRawFont& other) { return &other == raw_font; });
+      const TLineExtent single = single_lines[kept - raw_fonts.begin() - 1];
       TLineExtent& others = shaped.OthersSingleLine;
       others = {std::max(others.Ascent, single.Ascent), std::max(others.Descent, single.Descent)};
     }
@@ -172,7 +175,8 @@ struct TFontFace::Shaper {
   }
 
   QFont font;
-  std::deque<QRawFont> raw_fonts;  // The face's own comes first.
+  std::deque<QRawFont> raw_fonts;         // The face's own comes first.
+  std::vector<TLineExtent> single_lines;  // Of the other raw fonts, in their order.
   std::vector<QRawFont> stand_ins;
   std::array<Words, 2> words;  // Left to right, and right to left.
 };

@@ -188,6 +188,14 @@ TEST_F(FlowTest, ASingleLineIsAsHighAsWordProcessorsMakeItInEachInstalledFont) {
   document_.Style.SingleLine = kxslWithLineGap;
   document_.Style.TextStyles.Modify(0, [](TFontInfo& font) { font.FontName = u"Carlito"; });
   EXPECT_NEAR(TKXDocumentLayout(document_, 1'000, kPointsPerInch).Height(), 317.11, 0.01);
+  // A font that stands in for characters that the text's own lacks counts as it would on its own.
+  document_.Clear();
+  for (int line = 0; line < 20; ++line) document_.AddNL(u"Line of text 日本");
+  for (const auto& [single_line, height] :
+       {std::pair{kxslAsWordProcessors, 318.56F}, {kxslWithLineGap, 321.39F}}) {
+    document_.Style.SingleLine = single_line;
+    EXPECT_NEAR(TKXDocumentLayout(document_, 1'000, kPointsPerInch).Height(), height, 0.01);
+  }
 }
 
 TEST_F(FlowTest, LinesStandAsTheirSpacingAndTheLineGridSay) {
