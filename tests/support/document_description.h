@@ -60,11 +60,22 @@ class TDocumentDescriber {
     }
   }
 
+  static int Twips(double millimeters) {
+    return RoundToInt(millimeters / kMillimetersPerInch * kTwipsPerInch);
+  }
+
   void Page(const TKXPageSetup& page) {
     out_ << "page";
     for (const double millimeters : {page.Width, page.Height, page.LeftMargin, page.TopMargin,
                                      page.RightMargin, page.BottomMargin}) {
-      out_ << ' ' << RoundToInt(millimeters / kMillimetersPerInch * kTwipsPerInch);
+      out_ << ' ' << Twips(millimeters);
+    }
+    const std::pair<const char*, double> kOptional[] = {{"header", page.HeaderMargin},
+                                                        {"footer", page.FooterMargin},
+                                                        {"header-reach", page.HeaderReach},
+                                                        {"line-pitch", page.LinePitch}};
+    for (const auto& [name, millimeters] : kOptional) {
+      if (millimeters != 0) out_ << ' ' << name << '=' << Twips(millimeters);
     }
     out_ << '\n';
   }
@@ -98,6 +109,8 @@ class TDocumentDescriber {
     Length("before", para.SpaceBefore);
     Length("after", para.SpaceAfter);
     if (para.LineSpacing != 100) out_ << " lines=" << para.LineSpacing << '%';
+    if (para.LineRule == kxlrAtLeast) Length("line-at-least", para.LineHeight);
+    if (para.LineRule == kxlrExactly) Length("line-exactly", para.LineHeight);
     if (!described_.TabStops) return;
     constexpr const char* kTabNames[] = {"tab", "center-tab", "right-tab"};
     constexpr const char* kLeaders[] = {

@@ -48,6 +48,9 @@ inline void AddTexts(TKXDocumentBuilder& builder) {
                          .LineSpacing = 150});
   EndParagraph(builder);
 
+  AddStyled(builder, u"Lines of an exact pitch");
+  EndParagraph(builder, {.LineRule = kxlrExactly, .LineHeight = 300});
+
   AddStyled(builder, u"Left\tmiddle\tright");
   EndParagraph(builder, {.Tabs = {{4500, kxtaCenter}, {9000, kxtaRight, kxtlDot}}});
 }

@@ -31,6 +31,11 @@ TKXPageSetup TKXPageSetup::Printable() const {
   TKXPageSetup page = *this;
   MakePrintable(page.Width, page.LeftMargin, page.RightMargin);
   MakePrintable(page.Height, page.TopMargin, page.BottomMargin);
+  page.HeaderMargin = Within(page.HeaderMargin, 0, page.Height);
+  page.FooterMargin = Within(page.FooterMargin, 0, page.Height);
+  const double lowest_top = std::max(page.Height - page.BottomMargin - kMinTextAreaSize, 0.0);
+  page.HeaderReach = Within(page.HeaderReach, 0, lowest_top);
+  page.LinePitch = Within(page.LinePitch, 0, page.Height);
   return page;
 }
 
@@ -42,6 +47,10 @@ void TKXPageSetup::DefineProperties(TFiler& filer) {
   filer.Property("TopMargin", TopMargin, kDefault.TopMargin);
   filer.Property("RightMargin", RightMargin, kDefault.RightMargin);
   filer.Property("BottomMargin", BottomMargin, kDefault.BottomMargin);
+  filer.Property("HeaderMargin", HeaderMargin, kDefault.HeaderMargin);
+  filer.Property("FooterMargin", FooterMargin, kDefault.FooterMargin);
+  filer.Property("HeaderReach", HeaderReach, kDefault.HeaderReach);
+  filer.Property("LinePitch", LinePitch, kDefault.LinePitch);
 }
 
 }  // namespace quillmark

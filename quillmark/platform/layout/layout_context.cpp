@@ -13,7 +13,9 @@ TLayoutContext::TLayoutContext(const TKanthexKXData& document, TKXResolution res
     : document_(document),
       resolution_(resolution),
       page_height_(page_height),
-      fonts_(resolution),
+      line_pitch_(static_cast<float>(document.Page.Printable().LinePitch / kMillimetersPerInch *
+                                     resolution.Y())),
+      fonts_(resolution, document.Style.SingleLine),
       passage_(*this) {
   if (!(resolution.X() > 0 && resolution.Y() > 0)) throw EKanthexError("Invalid resolution");
 }

@@ -28,6 +28,8 @@ class TLayoutContext {
   const TKXStyle& Style() const { return document_.Style; }
   TKXResolution Resolution() const { return resolution_; }
   double PageHeight() const { return page_height_; }
+  /// That of the document's line grid, in pixels; 0 without one.
+  float LinePitch() const { return line_pitch_; }
 
   /// A horizontal length in pixels, with its sign.
   float Offset(TKXStyleLength length) const {
@@ -58,6 +60,7 @@ class TLayoutContext {
   const TKanthexKXData& document_;
   TKXResolution resolution_;
   double page_height_;
+  float line_pitch_;
   TTextFonts fonts_;
   TPassage passage_;
   std::unordered_map<const TKXMarkerItemInfo*, TKXUnicodeString> marker_texts_;

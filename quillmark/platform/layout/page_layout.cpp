@@ -41,7 +41,7 @@ void TKXPageLayout::PaintPage(int page_no, TCanvas& canvas, const TKXPaintOption
   CheckIndex(page_no, PageCount());
   const TKXPageSetup& page = content_->page;
   TSurface surface(content_->context, canvas, options);
-  PaintFlow(surface, content_->flow, {content_->X(page.LeftMargin), content_->Y(page.TopMargin)},
+  PaintFlow(surface, content_->flow, {content_->X(page.LeftMargin), content_->Y(page.TextTop())},
             page_no);
   surface.FlushText();
 }

@@ -15,8 +15,11 @@ namespace {
 constexpr std::string_view kSample = R"(KXF 1
 settings {
   Units 1
+  SingleLine 1
   Page {
     Width 148.5
+    HeaderReach 30.5
+    LinePitch 6.35
   }
 }
 styles {
@@ -33,6 +36,8 @@ styles {
   }
   paragraph 1 {
     Direction 2
+    LineRule 2
+    LineHeight 300
   }
   list 0 {
     LevelCount 1
@@ -79,6 +84,13 @@ TEST(NativeFormat, SavesWhatItLoadedByteForByte) {
   EXPECT_EQ(document.Style.GetUnits(), kxsuTwips);
   EXPECT_EQ(document.Style.ParaStyles[0].Direction, kxpdFromText);
   EXPECT_EQ(document.Style.ParaStyles[1].Direction, kxpdRightToLeft);
+  EXPECT_EQ(document.Style.ParaStyles[0].LineRule, kxlrMultiple);
+  EXPECT_EQ(document.Style.ParaStyles[1].LineRule, kxlrExactly);
+  EXPECT_EQ(document.Style.ParaStyles[1].LineHeight, 300);
+  EXPECT_EQ(document.Style.SingleLine, kxslAsWordProcessors);
+  EXPECT_EQ(document.Page.HeaderReach, 30.5);
+  EXPECT_EQ(document.Page.TextTop(), 30.5);
+  EXPECT_EQ(document.Page.LinePitch, 6.35);
   EXPECT_THAT(TextGrid(*document.GetItem(3).As<TKXTableItemInfo>()),
               testing::ElementsAre("a|", "^|"));
   EXPECT_EQ(NativeBytes(document), kSample);
@@ -99,7 +111,9 @@ TEST(NativeFormat, SaysWhatIsWrongAndWhere) {
       {"Units 1", "Units 7", "Units"},
       {"Units 1", "DocObjects {\nTUnknown\n}", "TUnknown"},
       {"Bold true", "Bald true", "Bald"},
-      {"Bold true", "Bold 99999999999", "Line 11: A value is malformed"},
+      {"Bold true", "Bold 99999999999", "Line 14: A value is malformed"},
+      {"LineRule 2", "LineRule 3", "LineRule"},
+      {"SingleLine 1", "SingleLine 2", "SingleLine"},
       {"TabCount 1", "TabCount 2000000000", "TabCount"},
       {"text 1 \"S", "text 2 \"S", "style that does not exist"},
       {"TextStyleNo 1", "TextStyleNo -1", "style that does not exist"},

@@ -109,6 +109,21 @@ TEST_F(PageLayoutTest, TablesGetTheirCalls) {
               ElementsAre("formatted 270", "background 0 20 50", "background 1 50 290"));
 }
 
+TEST_F(PageLayoutTest, TextBeginsBelowAHeaderThatReachesPastTheTopMargin) {
+  constexpr double kPixel = kMillimetersPerInch / kStandardPixelsPerInch;
+  const TProbe& first = AddProbe(document_, {10, 80});
+  const TProbe& second = AddProbe(document_, {10, 80}, 0);
+  for (const auto& [margin, reach, top] : {std::tuple{20, 0, 20}, {20, 10, 20}, {20, 50, 50}}) {
+    document_.Page.TopMargin = margin * kPixel;
+    document_.Page.HeaderReach = reach * kPixel;
+    first.Sightings.clear();
+    second.Sightings.clear();
+    EXPECT_EQ(Print(), top > 20 ? 2 : 1);
+    EXPECT_EQ(first.Seen().Rect.Top, top);
+    EXPECT_EQ(second.Seen().Rect.Top, top > 20 ? top : top + 80);
+  }
+}
+
 TEST_F(PageLayoutTest, PagesHaveTheDevicesPixels) {
   const TKXPageLayout layout(document_, {.DeviceX = 192, .DeviceY = 288});
   EXPECT_EQ(layout.PageSize(), (TSizeF{2 * kPageWidth, 3 * kPageHeight}));
@@ -136,6 +151,8 @@ class RandomDocumentTest : public LayoutTest {
                  Length(40),
                  Length(40),
                  100 + Length(100) / 2,
+                 static_cast<TKXLineRule>(Below(2)),  // Exact lines may cover their neighbours.
+                 Length(40),
                  {{Length(300), kxtaRight}}});
   }
 

@@ -10,6 +10,7 @@ void DefineDocumentSettings(TFiler& filer, TKanthexKXData& document) {
   if (filer.Enumeration("Units", units, kxsuPixels, kxsuEMU)) document.Style = TKXStyle(units);
   filer.Property("SpacesInTab", document.Style.SpacesInTab, 0);
   if (document.Style.SpacesInTab > kMaxSpacesInTab) TFiler::ThrowInvalidValue("SpacesInTab");
+  filer.Enumeration("SingleLine", document.Style.SingleLine, kxslWithLineGap, kxslAsWordProcessors);
   filer.Group("Page", [&](TFiler& group) { document.Page.DefineProperties(group); });
   filer.Property("DocObjects", document.DocObjects);
 }

@@ -12,7 +12,8 @@ void TKXTabStop::DefineProperties(TFiler& filer) {
 }
 
 void TParaInfo::ConvertLengths(const TKXLengthConverter& convert) {
-  for (auto* length : {&FirstIndent, &LeftIndent, &RightIndent, &SpaceBefore, &SpaceAfter}) {
+  for (auto* length :
+       {&FirstIndent, &LeftIndent, &RightIndent, &SpaceBefore, &SpaceAfter, &LineHeight}) {
     *length = convert(*length);
   }
   for (TKXTabStop& tab : Tabs) tab.Position = convert(tab.Position);
@@ -27,12 +28,14 @@ void TParaInfo::DefineProperties(TFiler& filer) {
   filer.Property("SpaceBefore", SpaceBefore, 0);
   filer.Property("SpaceAfter", SpaceAfter, 0);
   filer.Property("LineSpacing", LineSpacing, 100);
+  filer.Enumeration("LineRule", LineRule, kxlrMultiple, kxlrExactly);
+  filer.Property("LineHeight", LineHeight, 0);
   DefineElements(filer, "Tab", Tabs, kMaxTabStops);
 }
 
 std::size_t TParaInfo::Hash() const {
   std::size_t hash = HashOf(Alignment, Direction, FirstIndent, LeftIndent, RightIndent, SpaceBefore,
-                            SpaceAfter, LineSpacing);
+                            SpaceAfter, LineSpacing, LineRule, LineHeight);
   for (const TKXTabStop& tab : Tabs) hash = HashOf(hash, tab.Position, tab.Align, tab.Leader);
   return hash;
 }

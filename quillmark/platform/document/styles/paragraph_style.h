@@ -35,6 +35,10 @@ enum TKXTabLeader : std::uint8_t {
   kxtlEqualSign,
 };
 
+/// How far apart a paragraph's lines stand: a share of each line's own height, at least a length,
+/// or exactly a length.
+enum TKXLineRule : std::uint8_t { kxlrMultiple, kxlrAtLeast, kxlrExactly };
+
 struct TKXTabStop {
   TKXStyleLength Position = 0;  ///< From the left edge of the page's text area, or of the cell.
   TKXTabAlign Align = kxtaLeft;
@@ -52,7 +56,10 @@ struct TParaInfo {
   TKXStyleLength RightIndent = 0;
   TKXStyleLength SpaceBefore = 0;  ///< Adds to the previous paragraph's `SpaceAfter`.
   TKXStyleLength SpaceAfter = 0;
-  int LineSpacing = 100;  ///< In percent of the font's own.
+  int LineSpacing = 100;  ///< In percent of the font's own, where `LineRule` is multiple.
+  TKXLineRule LineRule = kxlrMultiple;
+  /// The least or the exact pitch of the lines. Where it is not positive, lines are single.
+  TKXStyleLength LineHeight = 0;
   /// In ascending order, at most `kMaxTabStops`. Beyond the last there is a stop every half inch.
   std::vector<TKXTabStop> Tabs;
   TKXParaDirection Direction = kxpdFromText;

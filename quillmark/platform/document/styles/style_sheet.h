@@ -12,6 +12,11 @@ using TFontInfos = TKXStyleList<TFontInfo>;
 using TParaInfos = TKXStyleList<TParaInfo>;
 using TKXListInfos = TKXStyleList<TKXListInfo>;
 
+/// What a single line of text takes: the font's ascent, descent and line gap, or what word
+/// processors take, the ascent and descent that the font gives for their system with what is left
+/// of the gap beyond them, in whole twips.
+enum TKXSingleLine : std::uint8_t { kxslWithLineGap, kxslAsWordProcessors };
+
 /// A document's styles, to which its items refer by number, and the units of all its lengths. A new
 /// sheet has the default text style and paragraph style, both number 0. Copying one is cheap.
 class TKXStyle {
@@ -22,6 +27,8 @@ class TKXStyle {
   TParaInfos ParaStyles;
   TKXListInfos ListStyles;
 
+  /// Set by the readers of formats whose documents were laid out that way.
+  TKXSingleLine SingleLine = kxslWithLineGap;
   /// When positive, a tab in an inserted text becomes this many spaces.
   int SpacesInTab = 0;
   /// What is behind a selected item.

@@ -1,6 +1,7 @@
 #include "quillmark/platform/formats/docx/docx_reader.h"
 
 #include "quillmark/platform/formats/docx/reading/body_reader.h"
+#include "quillmark/platform/formats/docx/reading/header_reach.h"
 #include "quillmark/platform/formats/docx/zip/zip_reader.h"
 #include "quillmark/platform/formats/omitted_parts.h"
 #include "quillmark/platform/formats/twips.h"
@@ -9,15 +10,14 @@
 namespace quillmark {
 namespace {
 
-/// That of the first section.
-TKXPageSetup ReadPageSetup(TXmlElement body) {
-  TXmlElement section = body["sectPr"];
+TXmlElement FirstSection(TXmlElement body) {
   for (const TXmlElement block : body) {
-    if (const TXmlElement earlier = block["pPr"]["sectPr"]) {
-      section = earlier;
-      break;
-    }
+    if (const TXmlElement earlier = block["pPr"]["sectPr"]) return earlier;
   }
+  return body["sectPr"];
+}
+
+TKXPageSetup ReadPageSetup(TXmlElement section) {
   const auto read = [&](std::string_view element, std::string_view name, double& millimeters) {
     // A negative margin is one that a header cannot push aside.
     if (const auto twips = section[element].Twips(name)) {
@@ -31,6 +31,12 @@ TKXPageSetup ReadPageSetup(TXmlElement body) {
   read("pgMar", "top", page.TopMargin);
   read("pgMar", "right", page.RightMargin);
   read("pgMar", "bottom", page.BottomMargin);
+  read("pgMar", "header", page.HeaderMargin);
+  read("pgMar", "footer", page.FooterMargin);
+  const TXmlElement grid = section["docGrid"];
+  if (grid.Attribute("type") == "lines" || grid.Attribute("type") == "linesAndChars") {
+    read("docGrid", "linePitch", page.LinePitch);
+  }
   return page.Printable();
 }
 
@@ -60,6 +66,10 @@ void NotePageFurniture(TDocXPackage& package, TKXOmissions& omissions) {
   }
 }
 
+bool HeaderCanPushText(TXmlElement section) {
+  return section["pgMar"].Twips("top").value_or(0) >= 0;
+}
+
 }  // namespace
 
 void ReadDocX(std::string_view bytes, TKanthexKXData& document) {
@@ -76,12 +86,18 @@ void ReadDocXParts(const TDocXPartSource& source, TKanthexKXData& document) {
   TDocXStyles styles(package.SidePart("styles"), package.SidePart("theme"));
   TDocXNumbering numbering(package.SidePart("numbering"), styles, document.Omissions());
 
-  document.Page = ReadPageSetup(body);
+  const TXmlElement section = FirstSection(body);
+  document.Page = ReadPageSetup(section);
   document.Style = TKXStyle(kxsuTwips);
+  document.Style.SingleLine = kxslAsWordProcessors;
   const TDocXRunFormat plain = styles.ForParagraph({}, {}).Run;
   document.Style.TextStyles.Modify(0, [&](TFontInfo& font) { font = plain.ToFont(); });
 
   TDocXReadContext context = {document, package, styles, numbering};
+  if (HeaderCanPushText(section)) {
+    document.Page.HeaderReach = TwipsToMillimeters(MeasureDocXHeader(section, source, context));
+    document.Page = document.Page.Printable();
+  }
   ReadDocXBlocks(body, {}, document, context);
   context.Fields.CheckFinished();
   NotePageFurniture(package, document.Omissions());

@@ -52,13 +52,20 @@ void WriteRelationship(TOutputBuffer& out, std::string_view id, std::string_view
       << (type == "hyperlink" ? R"(" TargetMode="External"/>)" : "\"/>");
 }
 
+/// The file has no header, so its text begins where the header pushed it.
 void WriteSection(TOutputBuffer& out, const TKXPageSetup& page) {
   constexpr auto twips = MillimetersToTwips;
   out << "<w:sectPr><w:pgSz w:w=\"" << twips(page.Width) << "\" w:h=\"" << twips(page.Height)
       << (page.Width > page.Height ? R"(" w:orient="landscape"/>)" : "\"/>") << "<w:pgMar w:top=\""
-      << twips(page.TopMargin) << "\" w:right=\"" << twips(page.RightMargin) << "\" w:bottom=\""
-      << twips(page.BottomMargin) << "\" w:left=\"" << twips(page.LeftMargin)
-      << R"(" w:header="0" w:footer="0" w:gutter="0"/></w:sectPr>)";
+      << twips(page.TextTop()) << "\" w:right=\"" << twips(page.RightMargin) << "\" w:bottom=\""
+      << twips(page.BottomMargin) << "\" w:left=\"" << twips(page.LeftMargin) << "\" w:header=\""
+      << twips(page.HeaderMargin) << "\" w:footer=\"" << twips(page.FooterMargin)
+      << R"(" w:gutter="0"/>)";
+  if (page.LinePitch > 0) {
+    out << R"(<w:docGrid w:type="lines" w:linePitch=")" << std::max(twips(page.LinePitch), 1)
+        << "\"/>";
+  }
+  out << "</w:sectPr>";
 }
 
 /// As in our own layout, a line that ends in a break is not justified, the space after a paragraph

@@ -30,6 +30,8 @@ inline constexpr std::string_view kDocXSpacerStyle = "TableSpacer";
 inline constexpr double kDocXTwipsPerBorderUnit = kTwipsPerPoint / 8.0;
 /// Line spacing is in 240ths of a line.
 inline constexpr double kDocXLineUnitsPerPercent = 2.4;
+/// What automatic spacing before and after a paragraph comes to, in twips.
+inline constexpr int kDocXAutomaticSpacing = 280;
 inline constexpr int kDocXWidthUnitsPerPercent = 50;
 
 }  // namespace quillmark

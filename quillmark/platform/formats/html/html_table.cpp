@@ -78,7 +78,10 @@ class TTableReader {
 
   void ReadRows(THtmlNode node) {
     TInheritedStyle inside = table_.Style;
-    inside.Para = {.LineSpacing = inside.Para.LineSpacing, .Direction = inside.Para.Direction};
+    inside.Para = {.LineSpacing = inside.Para.LineSpacing,
+                   .LineRule = inside.Para.LineRule,
+                   .LineHeight = inside.Para.LineHeight,
+                   .Direction = inside.Para.Direction};
     if (!table_.Css[TCss::kTextAlign].empty()) inside.Para.Alignment = table_.Style.Para.Alignment;
     inside.Hidden = false;
     inside.Hint = {};

@@ -60,7 +60,7 @@ void WriteIndents(TLineStarts starts, TOutputBuffer& out) {
 void WritePage(const TKXPageSetup& page, TOutputBuffer& out) {
   const auto length = [](double millimeters) { return CssNumber(millimeters) + "mm"; };
   out << "@page{size:" << length(page.Width) << ' ' << length(page.Height)
-      << ";margin:" << length(page.TopMargin) << ' ' << length(page.RightMargin) << ' '
+      << ";margin:" << length(page.TextTop()) << ' ' << length(page.RightMargin) << ' '
       << length(page.BottomMargin) << ' ' << length(page.LeftMargin) << "}\n"
       << "body{width:" << length(page.TextWidth()) << "}\n";
 }
@@ -71,7 +71,9 @@ void WriteParagraph(const TKXStyle& style, const TParaInfo& para, TOutputBuffer&
       << ";padding:" << CssLength(style, para.SpaceBefore) << ' '
       << CssLength(style, para.RightIndent) << ' ' << CssLength(style, para.SpaceAfter) << ';';
   WriteIndents(TLineStarts::Of(style, para), out);
-  if (para.LineSpacing != 100) {
+  if (para.LineRule != kxlrMultiple && para.LineHeight > 0) {
+    out << ";line-height:" << CssLength(style, para.LineHeight);
+  } else if (para.LineSpacing != 100) {
     out << ";line-height:" << CssNumber(std::max(para.LineSpacing, 1) * kNormalLineHeight / 100);
   }
   if (!para.Tabs.empty()) out << ";--tab-stops:";

@@ -228,17 +228,27 @@ void TStyledElement::TakeParagraph() {
   para.RightIndent = indent(para.RightIndent, kxsdRight);
 }
 
-// Word processors mean percent of the font's own spacing, whatever a browser makes of it.
+// Word processors mean percent of the font's own spacing, whatever a browser makes of it. A length
+// is the pitch of the lines.
 void TStyledElement::TakeLineSpacing() {
   constexpr int kLeast = 25;
   constexpr int kMost = 1'000;
   const std::string_view value = Css[TCss::kLineHeight];
-  if (SameAsciiText(value, "normal")) Style.Para.LineSpacing = 100;
+  TParaInfo& para = Style.Para;
   const double normal = Em() * kNormalLineHeight;
   std::optional<double> height = ParseLength(value, Em(), normal);
+  if (!height && !SameAsciiText(value, "normal")) return;
+  para.LineSpacing = 100;
+  para.LineRule = kxlrMultiple;
+  para.LineHeight = 0;
   if (!height) return;
+  if (IsAsciiLetter(value.back())) {
+    para.LineRule = kxlrExactly;
+    para.LineHeight = std::max(PixelsToTwips(*height), 1);
+    return;
+  }
   if (IsDigit(value.back())) *height *= Em();
-  Style.Para.LineSpacing = std::clamp(RoundToInt(*height / normal * 100), kLeast, kMost);
+  para.LineSpacing = std::clamp(RoundToInt(*height / normal * 100), kLeast, kMost);
 }
 
 void TStyledElement::TakeTabStops() {

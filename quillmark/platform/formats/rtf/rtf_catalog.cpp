@@ -35,7 +35,10 @@ std::string CodesOfParagraph(const TParaInfo& para, const TKXStyle& style) {
   add("\\ri", OffsetInTwips(style, para.RightIndent));
   add("\\sb", SizeInTwips(style, para.SpaceBefore));
   add("\\sa", SizeInTwips(style, para.SpaceAfter));
-  if (para.LineSpacing != 100) {
+  if (para.LineRule != kxlrMultiple && para.LineHeight > 0) {
+    const int twips = std::max(SizeInTwips(style, para.LineHeight), 1);
+    codes += Word("\\sl", para.LineRule == kxlrExactly ? -twips : twips) + "\\slmult0";
+  } else if (para.LineSpacing != 100) {
     const int percent = std::clamp(para.LineSpacing, 1, kWidestLineSpacing);
     codes += Word("\\sl", RoundToInt(percent / 100.0 * kSingleLineSpacing)) + "\\slmult1";
   }

@@ -175,6 +175,10 @@ TParaInfo TParagraphFormat::ToStyle() const {
   para.Alignment = AlignmentOnPage(para.Alignment, para.Direction == kxpdRightToLeft);
   if (LineSpacingIsMultiple && LineSpacing > 0) {
     para.LineSpacing = std::max(RoundToInt(LineSpacing * 100.0 / kSingleLineSpacing), 1);
+  } else if (!LineSpacingIsMultiple && LineSpacing != 0) {
+    // A length: at least that much where positive, and exactly that where negative.
+    para.LineRule = LineSpacing > 0 ? kxlrAtLeast : kxlrExactly;
+    para.LineHeight = std::abs(LineSpacing);
   }
   return para;
 }

@@ -96,12 +96,13 @@ bool THeader::Apply(const TToken& word, TTokenizer& tokens) {
 bool THeader::ApplyPageWord(const TToken& word) {
   using Page = TKXPageSetup;
   static const std::unordered_map<std::string_view, double Page::*> kLengths = {
-      {"paperw", &Page::Width},       {"pgwsxn", &Page::Width},
-      {"paperh", &Page::Height},      {"pghsxn", &Page::Height},
-      {"margl", &Page::LeftMargin},   {"marglsxn", &Page::LeftMargin},
-      {"margr", &Page::RightMargin},  {"margrsxn", &Page::RightMargin},
-      {"margt", &Page::TopMargin},    {"margtsxn", &Page::TopMargin},
-      {"margb", &Page::BottomMargin}, {"margbsxn", &Page::BottomMargin}};
+      {"paperw", &Page::Width},         {"pgwsxn", &Page::Width},
+      {"paperh", &Page::Height},        {"pghsxn", &Page::Height},
+      {"margl", &Page::LeftMargin},     {"marglsxn", &Page::LeftMargin},
+      {"margr", &Page::RightMargin},    {"margrsxn", &Page::RightMargin},
+      {"margt", &Page::TopMargin},      {"margtsxn", &Page::TopMargin},
+      {"margb", &Page::BottomMargin},   {"margbsxn", &Page::BottomMargin},
+      {"headery", &Page::HeaderMargin}, {"footery", &Page::FooterMargin}};
   const auto found = kLengths.find(word.Text);
   if (found == kLengths.end() || page_is_final_) return false;
   if (!page_) page_ = kLetterPage;

@@ -289,6 +289,7 @@ void ReadRtf(std::string_view bytes, TKanthexKXData& document) {
   bytes.remove_prefix(std::min(bytes.find_first_not_of(" \t\r\n"), bytes.size()));
   if (!bytes.starts_with("{\\rtf")) throw EReadError("This is not an RTF document");
   document.Style = TKXStyle(kxsuTwips);
+  document.Style.SingleLine = kxslAsWordProcessors;
   rtf::TReader(bytes, document).Read();
 }
 

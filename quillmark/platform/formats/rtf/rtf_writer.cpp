@@ -44,9 +44,12 @@ class TWriter {
 
  private:
   void WritePageSetup(const TKXPageSetup& page) {
+    // The file has no header, so its text begins where the header pushed it.
     const std::pair<std::string_view, double> lengths[] = {
-        {"\\paperw", page.Width},      {"\\paperh", page.Height},   {"\\margl", page.LeftMargin},
-        {"\\margr", page.RightMargin}, {"\\margt", page.TopMargin}, {"\\margb", page.BottomMargin}};
+        {"\\paperw", page.Width},         {"\\paperh", page.Height},
+        {"\\margl", page.LeftMargin},     {"\\margr", page.RightMargin},
+        {"\\margt", page.TextTop()},      {"\\margb", page.BottomMargin},
+        {"\\headery", page.HeaderMargin}, {"\\footery", page.FooterMargin}};
     for (const auto& [name, length] : lengths) out_ << name << MillimetersToTwips(length);
     if (page.Width > page.Height) out_ << "\\landscape";
     out_ << "\\deftab" << kTwipsPerInch / 2 << '\n';

@@ -1,6 +1,7 @@
 #include "quillmark/platform/layout/flow/flow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "quillmark/platform/document/items/rect_item.h"
 #include "quillmark/platform/layout/tables/table_grid.h"
@@ -14,6 +15,10 @@ namespace {
 // In percent.
 constexpr int kLeastLineSpacing = 25;
 constexpr int kMostLineSpacing = 10'000;
+/// The share of a line of exact height that lies above its baseline.
+constexpr float kExactAscent = 0.8F;
+/// In steps of the line grid: a line so little taller than a step takes just one.
+constexpr float kGridTolerance = 0.01F;
 
 /// The boxes along one edge, taken together as one rectangle.
 struct TFloatBand {
@@ -91,7 +96,9 @@ class TFlowBuilder {
       cut_line_.push_back(cut->Head);
       line = cut_line_;
     }
-    TLineMetrics metrics = MeasureLine(line);
+    const TLineMetrics measured = MeasureLine(line);
+    TLineMetrics metrics = measured;
+    const float below = SpaceLine(format.Style, metrics);
     const bool fits = fill.FitsInto(room) && strip_.Fits(cursor_.Below(space_), metrics.Height());
     if (!fits && HasFloats()) {
       MoveBelowFloats();
@@ -100,17 +107,44 @@ class TFlowBuilder {
 
     const std::size_t first_piece = flow_.Pieces.size();
     const bool is_last = !cut && fill.Count == pieces.size();
-    PlaceLine(line, metrics, {room, format.Style.Alignment, is_last, right_to_left}, flow_.Pieces);
+    PlaceLine(line, measured, {room, format.Style.Alignment, is_last, right_to_left}, flow_.Pieces);
 
-    // Tight spacing takes from the top of the line, and wide spacing adds below it.
-    const int spacing = std::clamp(format.Style.LineSpacing, kLeastLineSpacing, kMostLineSpacing);
-    const float extra = metrics.TextHeight * static_cast<float>(spacing - 100) / 100;
-    if (extra < 0 && metrics.Height() == metrics.TextHeight) metrics.Ascent += extra;
     const float scale = ScaleToFit({fill.Right - room.Left, metrics.Height()}, room.Width());
     cursor_ = AppendLine(first_piece, room.Left, metrics, scale);
-    space_ = std::max(extra, 0.0F);
+    space_ = below;
     if (cut) pieces[fill.Count] = cut->Rest;
     return fill.Count;
+  }
+
+  /// Gives the line the height that the paragraph's line spacing and the line grid make, and
+  /// returns the space that they leave below it.
+  float SpaceLine(const TParaInfo& style, TLineMetrics& metrics) const {
+    const float length = context_.Height(style.LineHeight);
+    if (style.LineRule == kxlrExactly && length > 0) {
+      // As in word processors, four fifths of the line lie above the baseline, whatever the text.
+      metrics.Ascent = length * kExactAscent;
+      metrics.Descent = length - metrics.Ascent;
+      return 0;
+    }
+    if (style.LineRule == kxlrAtLeast) {
+      metrics.Ascent += std::max(length - metrics.Height(), 0.0F);
+      return 0;
+    }
+    const bool has_boxes = metrics.Height() != metrics.TextHeight;
+    float single = metrics.TextHeight;
+    // A line on a grid takes whole steps of it, with the text in the middle.
+    if (const float pitch = context_.LinePitch(); pitch > 0) {
+      const float steps = std::ceil(metrics.Height() / pitch - kGridTolerance);
+      single = pitch * std::max(steps, 1.0F);
+      const float half = (single - metrics.Height()) / 2;
+      metrics.Ascent += half;
+      metrics.Descent += half;
+    }
+    // Tight spacing takes from the top of the line, and wide spacing adds below it.
+    const int spacing = std::clamp(style.LineSpacing, kLeastLineSpacing, kMostLineSpacing);
+    const float extra = single * static_cast<float>(spacing - 100) / 100;
+    if (extra < 0 && !has_boxes) metrics.Ascent += extra;
+    return std::max(extra, 0.0F);
   }
 
   /// When the line is to end within a word that breaks anywhere, cuts the piece where it ends. Then

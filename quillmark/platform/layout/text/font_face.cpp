@@ -32,9 +32,20 @@ constexpr bool NeedsNoShaping(char16_t c) {
 
 QString ToQString(std::u16string_view text) { return QStringView(text).toString(); }
 
+/// Where fontconfig knows no face of the same widths, though one is installed.
+QString FamilyOf(std::u16string_view name) {
+  constexpr std::pair<std::u16string_view, std::u16string_view> kSameWidths[] = {
+      {u"Calibri Light", u"Carlito"}};
+  QString family = ToQString(name);
+  for (const auto& [wanted, installed] : kSameWidths) {
+    if (family.compare(ToQString(wanted), Qt::CaseInsensitive) == 0) return ToQString(installed);
+  }
+  return family;
+}
+
 QFont MakeFont(const TFontInfo& style) {
   EnsureGuiApplication();
-  QFont font(ToQString(style.FontName));
+  QFont font(FamilyOf(style.FontName));
   font.setPixelSize(kUnitsPerEm);
   font.setBold(style.Bold);
   font.setItalic(style.Italic);
@@ -51,6 +62,41 @@ float AscentWithGap(const QRawFont& font) {
 bool HasOutlines(const QRawFont& font) {
   return !font.fontTable("glyf").isEmpty() || !font.fontTable("CFF ").isEmpty() ||
          !font.fontTable("CFF2").isEmpty();
+}
+
+int ReadUnsigned16(const QByteArray& table, qsizetype at) {
+  return (static_cast<std::uint8_t>(table[at]) << 8) | static_cast<std::uint8_t>(table[at + 1]);
+}
+
+int ReadSigned16(const QByteArray& table, qsizetype at) {
+  return static_cast<std::int16_t>(ReadUnsigned16(table, at));
+}
+
+/// What word processors take for a single line, with any gap above the text: the ascent, descent
+/// and line gap that the font asks to be used, or else those that it gives for Windows, with the
+/// part of its line gap that its other ascent and descent leave over.
+TLineExtent SingleLineOf(const QRawFont& font) {
+  constexpr qsizetype kWinDescentEnd = 78;  // In the OS/2 table.
+  constexpr qsizetype kLineGapEnd = 10;     // In the hhea table.
+  constexpr int kUseTypoMetrics = 1 << 7;   // Of the OS/2 table's selection flags.
+  const QByteArray os2 = font.fontTable("OS/2");
+  const QByteArray hhea = font.fontTable("hhea");
+  if (os2.size() < kWinDescentEnd || hhea.size() < kLineGapEnd || font.unitsPerEm() <= 0) {
+    return {static_cast<float>(font.ascent()), static_cast<float>(font.descent())};
+  }
+  int ascent = ReadUnsigned16(os2, 74);
+  int descent = ReadUnsigned16(os2, 76);
+  const int other_height = ReadSigned16(hhea, 4) - ReadSigned16(hhea, 6);
+  int gap = std::max(ReadSigned16(hhea, 8) - (ascent + descent - other_height), 0);
+  const int typo_ascent = ReadSigned16(os2, 68);
+  const int typo_descent = -ReadSigned16(os2, 70);
+  if ((ReadUnsigned16(os2, 62) & kUseTypoMetrics) != 0 && typo_ascent + typo_descent > 0) {
+    ascent = typo_ascent;
+    descent = typo_descent;
+    gap = std::max(ReadSigned16(os2, 72), 0);
+  }
+  const double scale = font.pixelSize() / font.unitsPerEm();
+  return {static_cast<float>((ascent + gap) * scale), static_cast<float>(descent * scale)};
 }
 
 /// Once in a process, since a report tends to have the same character many times over, and not at
@@ -83,6 +129,7 @@ struct TFontFace::Shaper {
       stand_ins.push_back(raw_font);
       return nullptr;
     }
+    single_lines.push_back(SingleLineOf(raw_font));
     return &raw_fonts.emplace_back(raw_font);
   }
 
@@ -118,6 +165,13 @@ struct TFontFace::Shaper {
     if (is_stand_in) raw_font = &raw_fonts.front();
     shaped.Ascent = std::max(shaped.Ascent, AscentWithGap(*raw_font));
     shaped.Descent = std::max(shaped.Descent, static_cast<float>(raw_font->descent()));
+    if (raw_font != &raw_fonts.front()) {
+      const auto kept = std::find_if(raw_fonts.begin(), raw_fonts.end(),
+                                     [&](const QRawFont& other) { return &other == raw_font; });
+      const TLineExtent single = single_lines[kept - raw_fonts.begin() - 1];
+      TLineExtent& others = shaped.OthersSingleLine;
+      others = {std::max(others.Ascent, single.Ascent), std::max(others.Descent, single.Descent)};
+    }
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
@@ -134,7 +188,8 @@ struct TFontFace::Shaper {
   }
 
   QFont font;
-  std::deque<QRawFont> raw_fonts;  // The face's own comes first.
+  std::deque<QRawFont> raw_fonts;         // The face's own comes first.
+  std::vector<TLineExtent> single_lines;  // Of the other raw fonts, in their order.
   std::vector<QRawFont> stand_ins;
   std::array<Words, 2> words;  // Left to right, and right to left.
 };
@@ -145,6 +200,7 @@ TFontFace::TFontFace(const TFontInfo& style) : shaper_(std::make_unique<Shaper>(
   metrics_ = {
       .Ascent = AscentWithGap(font),
       .Descent = static_cast<float>(font.descent()),
+      .SingleLine = SingleLineOf(font),
       .UnderlineOffset = static_cast<float>(font.descent() / 2),
       .StrikeOutOffset = static_cast<float>(-font.xHeight() / 2),
       .StrokeWidth = std::max(static_cast<float>(font.lineThickness()), kLeastStroke),

@@ -43,13 +43,21 @@ struct TGlyphSpan {
   bool IsWhole = false;
 };
 
+/// How far a line of text reaches above and below its baseline.
+struct TLineExtent {
+  float Ascent = 0;
+  float Descent = 0;
+};
+
 struct TShapedText {
   std::vector<TShapedGlyph> Glyphs;
   float Width = 0;
   float Ascent = 0;
   float Descent = 0;
-  /// Each glyph's share of the word, filled when first asked for. A glyph that stands for no
-  /// character of its own has none.
+  /// As word processors measure single lines, from the other fonts only.
+  TLineExtent OthersSingleLine;
+  /// Each glyph's share of the word, filled when first asked for: together they are the word. A
+  /// glyph that stands for no character of its own has none.
   std::vector<TKXUnicodeString> Texts;
   /// Filled with `Texts`: the glyphs in the order drawn, as spans one after another, whose texts
   /// together are the word.
@@ -59,6 +67,7 @@ struct TShapedText {
 struct TFaceMetrics {
   float Ascent = 0;  ///< With the gap between lines.
   float Descent = 0;
+  TLineExtent SingleLine;  ///< As word processors measure it.
   float UnderlineOffset = 0;
   float StrikeOutOffset = 0;
   float StrokeWidth = 0;

@@ -31,8 +31,11 @@ void SetWord(TPiece& piece, std::u16string_view word) {
   const TTextFont& font = *piece.Font;
   const TShapedText& shaped = font.Face.Shape(word, piece.IsRightToLeft());
   piece.Width = shaped.Width * font.ScaleX;
-  piece.Ascent = std::max(font.Ascent, shaped.Ascent * font.ScaleY);
-  piece.Descent = std::max(font.Descent, shaped.Descent * font.ScaleY);
+  const bool as_word_processors = font.SingleLine == kxslAsWordProcessors;
+  const TLineExtent extent =
+      as_word_processors ? shaped.OthersSingleLine : TLineExtent{shaped.Ascent, shaped.Descent};
+  piece.Ascent = std::max(font.Ascent, extent.Ascent * font.ScaleY);
+  piece.Descent = std::max(font.Descent, extent.Descent * font.ScaleY);
 }
 
 /// The length of the first part of the text that can be measured on its own.

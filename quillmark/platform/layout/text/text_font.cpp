@@ -1,6 +1,7 @@
 #include "quillmark/platform/layout/text/text_font.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "quillmark/platform/document/units.h"
 #include "quillmark/platform/runtime/limits.h"
@@ -36,14 +37,26 @@ TTextFont TTextFonts::MakeFont(const TFontInfo& style) {
   const float inches_per_unit = points / kPointsPerInch / kUnitsPerEm;
   const float scale = inches_per_unit * resolution_.Y();
   const float shrink = style.Script == kxssNormal ? 1 : kScriptSize;
+  const TFaceMetrics& metrics = face.Metrics();
+  float ascent = metrics.Ascent * scale;
+  float descent = metrics.Descent * scale;
+  if (single_line_ == kxslAsWordProcessors) {
+    // Word processors keep a line's height in whole twips.
+    constexpr float kTwipsPerInch = 1'440;
+    const float twips_per_unit = inches_per_unit * kTwipsPerInch;
+    const float height = metrics.SingleLine.Ascent + metrics.SingleLine.Descent;
+    descent = metrics.SingleLine.Descent * scale;
+    ascent = std::round(height * twips_per_unit) / twips_per_unit * scale - descent;
+  }
   return {
       .Style = style,
       .Face = face,
       .ScaleX = inches_per_unit * resolution_.X() * shrink,
       .ScaleY = scale * shrink,
-      .Ascent = face.Metrics().Ascent * scale,
-      .Descent = face.Metrics().Descent * scale,
+      .Ascent = ascent,
+      .Descent = descent,
       .Rise = RiseOf(style.Script) * kUnitsPerEm * scale,
+      .SingleLine = single_line_,
   };
 }
 

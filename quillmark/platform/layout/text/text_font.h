@@ -4,6 +4,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "quillmark/platform/document/styles/style_sheet.h"
 #include "quillmark/platform/layout/text/font_face.h"
 
 namespace quillmark {
@@ -17,12 +18,14 @@ struct TTextFont {
   float Ascent;  ///< Sub- and superscripts take the room of normal text.
   float Descent;
   float Rise;  ///< How far its baseline lies above the line's.
+  TKXSingleLine SingleLine;
 };
 
 /// The fonts of one layout. Styles are told apart by their address.
 class TTextFonts {
  public:
-  explicit TTextFonts(TKXResolution resolution) : resolution_(resolution) {}
+  TTextFonts(TKXResolution resolution, TKXSingleLine single_line)
+      : resolution_(resolution), single_line_(single_line) {}
 
   const TTextFont& operator[](const TFontInfo& style);
 
@@ -32,6 +35,7 @@ class TTextFonts {
   TTextFont MakeFont(const TFontInfo& style);
 
   TKXResolution resolution_;
+  TKXSingleLine single_line_;
   std::map<FaceKey, TFontFace> faces_;
   std::unordered_map<const TFontInfo*, TTextFont> fonts_;
   const TTextFont* last_ = nullptr;

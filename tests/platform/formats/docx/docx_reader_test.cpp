@@ -302,6 +302,80 @@ TEST(DocXReader, NotesEachKindOfPartThatItLeavesOutWithItsCount) {
   EXPECT_EQ(Omitted("<p>" + Text("plain") + "</p>"), "");
 }
 
+// Automatic spacing is 14 points, but none before the first paragraph and after a cell's last.
+TEST(DocXReader, KeepsTheRuleOfLineSpacingAndFixesAutomaticSpacing) {
+  const std::string automatic =
+      "<p><pPr><spacing before='100' beforeAutospacing='1' after='100' "
+      "afterAutospacing='on'/></pPr>" +
+      Text("a") + "</p>";
+  const std::string lines =
+      "<p><pPr><spacing line='288' lineRule='atLeast'/></pPr></p>"
+      "<p><pPr><spacing line='400' lineRule='exact'/></pPr></p>"
+      "<p><pPr><spacing line='360' lineRule='auto'/></pPr></p>"
+      "<p><pPr><spacing line='360'/></pPr></p><p><pPr><spacing line='-20' "
+      "lineRule='exact'/></pPr></p>";
+  EXPECT_EQ(Read(automatic + automatic + lines + "<tbl><tr><tc>" + automatic + automatic +
+                 "</tc></tr></tbl>"),
+            "paragraph after=280\n  'a'\nparagraph before=280 after=280\n  'a'\n"
+            "paragraph line-at-least=288\n  ''\nparagraph line-exactly=400\n  ''\n"
+            "paragraph lines=150%\n  ''\nparagraph lines=150%\n  ''\nparagraph\n  ''\n"
+            "table 1x1 h-padding=108\n  cell 0,0\n    paragraph after=280\n      'a'\n"
+            "    paragraph before=280\n      'a'\n");
+}
+
+TEST(DocXReader, AnEmptyParagraphThatEndsASectionKeepsItsLineAndItsPage) {
+  const std::string section_end = "<p><pPr><sectPr/></pPr></p>";
+  EXPECT_EQ(
+      Read("<p>" + Text("a") + "</p>" + section_end + section_end + "<p>" + Text("b") + "</p>"),
+      "paragraph\n  'a'\nparagraph\n  ''\nparagraph new-page\n  ''\n"
+      "paragraph new-page\n  'b'\n");
+}
+
+/// The first line of the description: the page.
+std::string ReadPage(const std::string& section, TParts parts = {}) {
+  parts.try_emplace("word/document.xml", "<document><body><p/>" + section + "</body></document>");
+  TKanthexKXData document;
+  ReadDocXParts(
+      [&](const std::string& name) {
+        return parts.contains(name) ? std::optional(parts[name]) : std::nullopt;
+      },
+      document);
+  const std::string told = Describe(document);
+  return told.substr(0, told.find('\n'));
+}
+
+// The header is not drawn, but the text begins below it: three lines of 11-point Calibri are 807
+// twips high.
+TEST(DocXReader, ReadsHeaderAndFooterDistancesTheHeadersReachAndTheLineGrid) {
+  const TParts parts = {
+      {"word/_rels/document.xml.rels", R"(<Relationships>
+          <Relationship Id="h" Target="header1.xml"/></Relationships>)"},
+      {"word/styles.xml", R"(<styles><docDefaults><rPrDefault><rPr><rFonts ascii="Calibri"/>
+          <sz val="22"/></rPr></rPrDefault></docDefaults></styles>)"},
+      {"word/header1.xml",
+       "<hdr><p>" + Text("1") + "</p><p>" + Text("2") + "</p><p>" + Text("3") + "</p></hdr>"}};
+  const auto section = [](const std::string& top, const std::string& more) {
+    return "<sectPr><pgSz w='12240' h='15840'/><pgMar top='" + top +
+           "' bottom='720' left='1440' right='1440' header='708' footer='500'/>" + more +
+           "</sectPr>";
+  };
+  const std::string header = "<headerReference type='default' id='h'/>";
+  const std::pair<std::string, std::string> cases[] = {
+      {section("720", ""), "page 12240 15840 1440 720 1440 720 header=708 footer=500"},
+      {section("720", header),
+       "page 12240 15840 1440 720 1440 720 header=708 footer=500 "
+       "header-reach=1515"},
+      {section("2000", header), "header-reach=1515"},
+      {section("-720", header), "page 12240 15840 1440 720 1440 720 header=708 footer=500\n"},
+      {section("720", "<headerReference type='first' id='h'/>"), "footer=500\n"},
+      {section("720", "<docGrid type='lines' linePitch='360'/>"), "line-pitch=360"},
+      {section("720", "<docGrid type='default' linePitch='360'/>"), "footer=500\n"},
+  };
+  for (const auto& [content, expected] : cases) {
+    EXPECT_THAT(ReadPage(content, parts) + '\n', HasSubstr(expected)) << content;
+  }
+}
+
 TEST(DocXReader, ExpandsNoEntities) {
   EXPECT_THAT(Read("", {{"word/document.xml", "<!DOCTYPE d [<!ENTITY e 'x'>]><document><body><p>" +
                                                   Text("&e;") + "</p></body></document>"}}),

@@ -199,6 +199,36 @@ TEST(DocXWriter, ComplexScriptsAndDirectionsSurviveDocXAndRtf) {
   EXPECT_EQ(Describe(from_rtf, kCarried), told);
 }
 
+// The files have no header, so their text begins where the header pushed ours.
+TEST(DocXWriter, LinesKeepTheirRuleAndTheTextItsTopInDocXAndRtf) {
+  TKanthexKXData document;
+  document.Style = TKXStyle(kxsuTwips);
+  document.Page = {.TopMargin = 12.7, .HeaderMargin = 10, .FooterMargin = 8, .HeaderReach = 30};
+  document.AddNL(u"a", 0,
+                 document.Style.ParaStyles.Add({.LineRule = kxlrAtLeast, .LineHeight = 288}));
+  document.AddNL(u"b", 0,
+                 document.Style.ParaStyles.Add({.LineRule = kxlrExactly, .LineHeight = 400}));
+  const std::string told =
+      "page 11906 16838 1134 1701 1134 1134 header=567 footer=454\n"
+      "paragraph line-at-least=288\n  'a'\nparagraph line-exactly=400\n  'b'\n";
+
+  TKanthexKXData from_docx;
+  ReadDocX(Packed(document), from_docx);
+  EXPECT_EQ(Describe(from_docx), told);
+  TKXMemoryStream rtf;
+  WriteRtf(document, rtf);
+  TKanthexKXData from_rtf;
+  ReadRtf(rtf.Bytes(), from_rtf);
+  EXPECT_EQ(Describe(from_rtf), told);
+  for (const TKanthexKXData* read : {&from_docx, &from_rtf}) {
+    EXPECT_EQ(read->Style.SingleLine, kxslAsWordProcessors);
+  }
+
+  document.Page.LinePitch = 6.35;
+  ReadDocX(Packed(document), from_docx);
+  EXPECT_EQ(from_docx.Page.LinePitch, document.Page.LinePitch);
+}
+
 TEST(DocXWriter, LeavesOutWhatIsForbiddenOrHarmful) {
   TKanthexKXData document;
   document.AddNL(u"a\x01\xFFFF\xD800<").Strings.Edit() = {u"", u"file:///etc/passwd", u"twice"};

@@ -244,6 +244,9 @@ TEST(HtmlReader, ReadsTagsAttributesAndCss) {
             {"<a name=n></a><a href='#n' title=t>a</a><i style=display:none>b</i>",
              "¶ 'a' underline color=0563C1 link='#n' bookmark='n' hint='t' 'b' italic hidden"},
             {"a<br style='page-break-before:always'>b", "¶ 'a' ¶ new-page 'b'"},
+            {"<p style='line-height:18pt'>a<p style='line-height:1.5;font-size:1.5em'>b"
+             "<div style='line-height:18pt'><p style='line-height:normal'>c",
+             "¶ line-exactly=360 'a' ¶ before=120 lines=130% 'b' size=15 ¶ before=120 'c'"},
             {"<img src=/etc/passwd alt=a><img src='data:image/png;base64,AAAA' alt=b>", "¶ 'ab'"},
         });
 }

@@ -151,7 +151,8 @@ TEST(RtfReader, ReadsFormatting) {
        "paragraph|'a' bold|'b' italic color=FF0000 back=0000FF|'c' bold|'d' font='ＭＳ' size=12"},
       {R"(\uldb\up6 a\ulnone\up0\cf9\v b)", "paragraph|'a' underline super|'b' hidden"},
       {R"(a\qc\sl360\slmult1\tqr\tx900\tx300\par b\pard\sl300\par)",
-       "paragraph center lines=150% tab=300 right-tab=900|'a'|paragraph|'b'"},
+       "paragraph center lines=150% tab=300 right-tab=900|'a'|paragraph line-at-least=300|'b'"},
+      {R"(a\sl-400\slmult0\par b\pard\sl0\par)", "paragraph line-exactly=400|'a'|paragraph|'b'"},
       {R"(a\page b\par\page\par c)", "paragraph|'a'|paragraph new-page|'b'|paragraph new-page|'c'"},
       {R"(a\sect\sectd\sbknone b\sect\sectd c)",
        "paragraph|'a'|paragraph|'b'|paragraph new-page|'c'"},
@@ -191,8 +192,9 @@ TEST(RtfReader, ReadsTheDirectionOfParagraphs) {
 }
 
 TEST(RtfReader, TakesThePageOfTheFirstSection) {
-  EXPECT_THAT(DescribeRtf(File(R"(\paperw9000\margl500\sectd\margtsxn700 a\sect\pgwsxn5000 b)")),
-              HasSubstr("page 9000 15840 500 700 1800 1440"));
+  EXPECT_THAT(DescribeRtf(File(R"(\paperw9000\margl500\headery500\sectd\margtsxn700\footery400 a)"
+                               R"(\sect\pgwsxn5000 b)")),
+              HasSubstr("page 9000 15840 500 700 1800 1440 header=500 footer=400\n"));
 }
 
 TEST(RtfReader, NumbersLists) {

@@ -176,8 +176,8 @@ TEST_F(RtfWriter, WildNumbersAreSafe) {
   using Limits = std::numeric_limits<int>;
   for (const int wild : {Limits::min(), Limits::max()}) {
     builder_.StyleNo = document_.Style.TextStyles.Add({u"a;}\\b", static_cast<float>(wild)});
-    builder_.SetParaNo(
-        document_.Style.ParaStyles.Add({kxaLeft, wild, wild, wild, wild, wild, wild, {{wild}}}));
+    builder_.SetParaNo(document_.Style.ParaStyles.Add(
+        {kxaLeft, wild, wild, wild, wild, wild, wild, kxlrExactly, wild, {{wild}}}));
     builder_.SetMarker(document_.Style.ListStyles.Add({{{kxltUpperRoman, u"%9%", wild, wild}}}),
                        wild);
     builder_.AddText(u"a");

@@ -165,6 +165,73 @@ TEST_F(FlowTest, HeightIsLinesAndSpacing) {
   EXPECT_NEAR(Height(), 10 + 3.5 * kLineHeight, 0.05);
 }
 
+// Twenty lines of 11 points, in points, as word processors set them.
+TEST_F(FlowTest, ASingleLineIsAsHighAsWordProcessorsMakeItInEachInstalledFont) {
+  const std::pair<std::u16string_view, float> kFonts[] = {
+      {u"Calibri", 269},          {u"Calibri Light", 269},    {u"Carlito", 269},
+      {u"Cambria", 253},          {u"Caladea", 253},          {u"Liberation Sans", 253},
+      {u"Liberation Serif", 253}, {u"Liberation Mono", 249},  {u"Noto Sans", 300},
+      {u"Noto Serif", 300},       {u"Noto Sans CJK SC", 319},
+  };
+  document_.Style.SingleLine = kxslAsWordProcessors;
+  for (const auto& [name, height] : kFonts) {
+    document_.Clear();
+    document_.Style.TextStyles.Modify(0, [&](TFontInfo& font) {
+      font.FontName = name;
+      font.Size = 11;
+    });
+    for (int line = 0; line < 20; ++line) document_.AddNL(u"Line of text");
+    EXPECT_NEAR(TKXDocumentLayout(document_, 1'000, kPointsPerInch).Height(), height, 0.01)
+        << ToUtf8(name);
+  }
+  // Other documents keep the font's line gap.
+  document_.Style.SingleLine = kxslWithLineGap;
+  document_.Style.TextStyles.Modify(0, [](TFontInfo& font) { font.FontName = u"Carlito"; });
+  EXPECT_NEAR(TKXDocumentLayout(document_, 1'000, kPointsPerInch).Height(), 317.11, 0.01);
+  // A font that stands in for characters that the text's own lacks counts as it would on its own.
+  document_.Clear();
+  for (int line = 0; line < 20; ++line) document_.AddNL(u"Line of text 日本");
+  for (const auto& [single_line, height] :
+       {std::pair{kxslAsWordProcessors, 318.56F}, {kxslWithLineGap, 321.39F}}) {
+    document_.Style.SingleLine = single_line;
+    EXPECT_NEAR(TKXDocumentLayout(document_, 1'000, kPointsPerInch).Height(), height, 0.01);
+  }
+}
+
+TEST_F(FlowTest, LinesStandAsTheirSpacingAndTheLineGridSay) {
+  constexpr float kAscent = 13.873F;  // Of the font's 18.88 pixels.
+  constexpr double kMillimetersPerPixel = kMillimetersPerInch / kStandardPixelsPerInch;
+  struct Case {
+    TParaInfo style;
+    float grid;
+    float pitch;
+    float ascent;
+  };
+  const Case kCases[] = {
+      {{.LineRule = kxlrAtLeast, .LineHeight = 30}, 0, 30, 30 - kLineHeight + kAscent},
+      {{.LineRule = kxlrAtLeast, .LineHeight = 10}, 0, kLineHeight, kAscent},
+      {{.LineRule = kxlrExactly, .LineHeight = 30}, 0, 30, 24},
+      {{.LineRule = kxlrExactly, .LineHeight = 10}, 0, 10, 8},
+      {{.LineRule = kxlrExactly}, 0, kLineHeight, kAscent},
+      {{}, 24, 24, kAscent + (24 - kLineHeight) / 2},
+      {{}, 10, 20, kAscent + (20 - kLineHeight) / 2},
+      {{.LineSpacing = 200}, 24, 48, kAscent + (24 - kLineHeight) / 2},
+      {{.LineRule = kxlrExactly, .LineHeight = 30}, 24, 30, 24},
+  };
+  for (const Case& test : kCases) {
+    document_.Clear();
+    document_.Page.LinePitch = test.grid * kMillimetersPerPixel;
+    document_.AddNL(u"aaaa bbbb", 0, Para(test.style));
+    TLayoutContext context(document_, {});
+    TFlow flow;
+    LayOutFlow(context, document_, 50, flow);
+    ASSERT_EQ(flow.Lines.size(), 2U);
+    EXPECT_NEAR(flow.Lines[1].Top.Y - flow.Lines[0].Top.Y, test.pitch, 0.01) << test.grid;
+    EXPECT_NEAR(flow.Lines[0].Ascent, test.ascent, 0.01) << test.grid;
+    EXPECT_NEAR(flow.Lines[0].Top.Y, 0, 0.01);
+  }
+}
+
 TEST_F(FlowTest, BoxesStandWhereTheirAlignmentSays) {
   std::vector<TProbe*> boxes = {&AddProbe(document_, {10, 60})};
   for (const TKXVAlign align : {kxvaMiddle, kxvaAbsTop, kxvaAbsBottom, kxvaAbsMiddle}) {

@@ -60,6 +60,15 @@ class TBlockReader {
       if (next.Is("p") && StyleIdOf(next) == style_id) format.Para.SpaceAfter = 0;
     }
     const bool is_top_level = context_.TableDepth == 0;
+    // Automatic spacing leaves none before the first paragraph, and none after a cell's last.
+    if (!previous && format.Para.AutoSpaceBefore == true) {
+      format.Para.AutoSpaceBefore = false;
+      format.Para.SpaceBefore = 0;
+    }
+    if (!next && !is_top_level && format.Para.AutoSpaceAfter == true) {
+      format.Para.AutoSpaceAfter = false;
+      format.Para.SpaceAfter = 0;
+    }
     if (format.Para.PageBreakBefore == true && is_top_level) builder_.AddPageBreak();
 
     const bool is_bare = *paragraph.begin() == properties && !properties.Next();
@@ -68,7 +77,7 @@ class TBlockReader {
     // A cell cannot end with a table, and the paragraph that must follow it takes no room.
     const bool may_vanish = !is_top_level && previous.Is("tbl") && !next;
 
-    builder_.SetParaNo(context_.ParaNo(format.Para.ToParagraph(format.Run.Size.value_or(10))));
+    builder_.SetParaNo(context_.ParaNo(format.Para.ToParagraph()));
     TDocXRunReader runs(format.Run, builder_, context_);
     const TXmlElement mark = properties["rPr"];
     const TDocXRunFormat mark_format = runs.FormatOf(mark);
@@ -79,7 +88,8 @@ class TBlockReader {
     if (has_mark()) context_.Numbering.Apply(format.Para, mark_format, style_id, builder_);
     runs.ReadChildren(paragraph);
     if (has_mark()) {
-      EndParagraph(mark_format, may_vanish || runs.MetPageBreak() || properties["sectPr"]);
+      // A paragraph that ends a section keeps its line, even when it is empty.
+      EndParagraph(mark_format, may_vanish || runs.MetPageBreak());
     }
     for (const TXmlElement text_box : runs.TextBoxes()) Read(text_box);
     if (is_top_level && properties["sectPr"] && NextSectionStartsPage(paragraph)) {
@@ -98,7 +108,7 @@ class TBlockReader {
   }
 
   void ReadSpacer(const TDocXParaFormat& format) {
-    const TParaInfo spacer = format.ToParagraph(1);
+    const TParaInfo spacer = format.ToParagraph();
     space_before_table_ = spacer.SpaceAfter;
     TCustomKXData& data = builder_.Data();
     if (data.GetItemCount() == 0) return;

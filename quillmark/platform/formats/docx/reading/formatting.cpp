@@ -94,15 +94,28 @@ void ReadTabs(TXmlElement tabs, TDocXParaFormat& format) {
   }
 }
 
-int LineSpacingPercent(const TDocXParaFormat& format, float font_size) {
+void SetLineSpacing(const TDocXParaFormat& format, TParaInfo& para) {
   using enum TDocXParaFormat::LineRule;
-  constexpr double kUsualLineHeight = 1.15;  // In units of the font size.
-  if (format.Line.value_or(0) <= 0) return 100;
-  if (format.Rule.value_or(kAuto) == kAuto) {
-    return std::max(RoundToInt(*format.Line / kDocXLineUnitsPerPercent), 1);
+  const int line = format.Line.value_or(0);
+  if (line <= 0) return;
+  switch (format.Rule.value_or(kAuto)) {
+    case kAuto:
+      para.LineSpacing = std::max(RoundToInt(line / kDocXLineUnitsPerPercent), 1);
+      break;
+    case kAtLeast:
+      para.LineRule = kxlrAtLeast;
+      para.LineHeight = line;
+      break;
+    case kExact:
+      para.LineRule = kxlrExactly;
+      para.LineHeight = line;
+      break;
   }
-  const double own = font_size * kTwipsPerPoint * kUsualLineHeight;
-  return std::max(RoundToInt(100 * *format.Line / own), format.Rule == kAtLeast ? 100 : 1);
+}
+
+/// Automatic spacing overrules the length.
+int SpaceOf(std::optional<int> space, std::optional<bool> automatic) {
+  return automatic == true ? kDocXAutomaticSpacing : std::max(space.value_or(0), 0);
 }
 
 std::optional<TKXBorder> ReadBorder(TXmlElement border) {
@@ -188,6 +201,8 @@ TDocXParaFormat TDocXParaFormat::Read(TXmlElement properties) {
                             .SpaceBefore = spacing.Twips("before"),
                             .SpaceAfter = spacing.Twips("after"),
                             .Line = spacing.Twips("line"),
+                            .AutoSpaceBefore = spacing.Flag("beforeAutospacing"),
+                            .AutoSpaceAfter = spacing.Flag("afterAutospacing"),
                             .PageBreakBefore = properties["pageBreakBefore"].OnOff(),
                             .ContextualSpacing = properties["contextualSpacing"].OnOff(),
                             .NumberingId = properties["numPr"]["numId"].Integer(),
@@ -205,19 +220,20 @@ TDocXParaFormat TDocXParaFormat::Read(TXmlElement properties) {
 void TDocXParaFormat::Apply(const TDocXParaFormat& over) {
   using F = TDocXParaFormat;
   Overlay(*this, over, &F::Alignment, &F::RightToLeft, &F::FirstIndent, &F::LeftIndent,
-          &F::RightIndent, &F::SpaceBefore, &F::SpaceAfter, &F::Line, &F::Rule, &F::PageBreakBefore,
-          &F::ContextualSpacing, &F::NumberingId, &F::NumberingLevel);
+          &F::RightIndent, &F::SpaceBefore, &F::SpaceAfter, &F::Line, &F::Rule, &F::AutoSpaceBefore,
+          &F::AutoSpaceAfter, &F::PageBreakBefore, &F::ContextualSpacing, &F::NumberingId,
+          &F::NumberingLevel);
   for (const auto& [position, stop] : over.Tabs) AddTab(*this, position, stop);
 }
 
-TParaInfo TDocXParaFormat::ToParagraph(float font_size) const {
+TParaInfo TDocXParaFormat::ToParagraph() const {
   TParaInfo para = {.Alignment = Alignment.value_or(kxaLeft),
                     .FirstIndent = FirstIndent.value_or(0),
                     .LeftIndent = LeftIndent.value_or(0),
                     .RightIndent = RightIndent.value_or(0),
-                    .SpaceBefore = std::max(SpaceBefore.value_or(0), 0),
-                    .SpaceAfter = std::max(SpaceAfter.value_or(0), 0),
-                    .LineSpacing = LineSpacingPercent(*this, font_size)};
+                    .SpaceBefore = SpaceOf(SpaceBefore, AutoSpaceBefore),
+                    .SpaceAfter = SpaceOf(SpaceAfter, AutoSpaceAfter)};
+  SetLineSpacing(*this, para);
   for (const auto& [position, stop] : Tabs) {
     if (stop) para.Tabs.push_back(*stop);
   }

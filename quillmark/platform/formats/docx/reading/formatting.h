@@ -47,6 +47,8 @@ struct TDocXParaFormat {
   std::optional<bool> RightToLeft;
   std::optional<int> FirstIndent, LeftIndent, RightIndent, SpaceBefore, SpaceAfter, Line;
   std::optional<LineRule> Rule;
+  /// Automatic spacing, where set, takes the place of `SpaceBefore` or `SpaceAfter`.
+  std::optional<bool> AutoSpaceBefore, AutoSpaceAfter;
   std::optional<bool> PageBreakBefore;
   std::optional<bool> ContextualSpacing;  ///< No space towards paragraphs of the same style.
   std::optional<int> NumberingId, NumberingLevel;
@@ -56,8 +58,7 @@ struct TDocXParaFormat {
   /// From `w:pPr`.
   static TDocXParaFormat Read(TXmlElement properties);
   void Apply(const TDocXParaFormat& over);
-  /// A line height in points becomes a percentage of `font_size`.
-  TParaInfo ToParagraph(float font_size) const;
+  TParaInfo ToParagraph() const;
 };
 
 /// What tables and cells both have.

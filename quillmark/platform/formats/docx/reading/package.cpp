@@ -49,6 +49,11 @@ TDocXPackage::TDocXPackage(const TDocXPartSource& source) : source_(source) {
   relationships_ = RelationshipsOf(main_name_);
 }
 
+TDocXPackage::TDocXPackage(const TDocXPartSource& source, std::string main_name)
+    : source_(source), main_name_(std::move(main_name)) {
+  relationships_ = RelationshipsOf(main_name_);
+}
+
 TDocXPackage::~TDocXPackage() = default;
 
 TXmlElement TDocXPackage::SidePart(std::string_view type) {
@@ -74,6 +79,12 @@ std::vector<TXmlElement> TDocXPackage::PartsOfType(std::string_view type) {
     if (const TXmlElement root = Parse(name)) parts.push_back(root);
   }
   return parts;
+}
+
+std::string TDocXPackage::PartName(std::string_view id) const {
+  const auto found = relationships_.find(id);
+  if (found == relationships_.end() || found->second.is_external) return {};
+  return Resolve(main_name_, found->second.target);
 }
 
 TDocXPicture TDocXPackage::Picture(std::string_view id) {

@@ -21,6 +21,8 @@ struct TDocXPicture {
 class TDocXPackage {
  public:
   explicit TDocXPackage(const TDocXPartSource& source);
+  /// One whose main part is another part, such as a header, with the relationships of its own.
+  TDocXPackage(const TDocXPartSource& source, std::string main_name);
   ~TDocXPackage();
 
   // Root elements, which last as long as the package; none for a part that is missing.
@@ -35,6 +37,9 @@ class TDocXPackage {
 
   /// Empty when there is none.
   std::string_view LinkTarget(std::string_view id) const;
+  /// The name of the part inside the package; empty when there is none.
+  std::string PartName(std::string_view id) const;
+  /// Empty when it is missing, outside the package, or nothing that can be shown.
   TDocXPicture Picture(std::string_view id);
 
  private:

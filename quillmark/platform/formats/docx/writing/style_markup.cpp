@@ -89,11 +89,17 @@ void TDocXStyleMarkup::WriteParagraphProperties(TOutputBuffer& out, const TParaI
   }
   if (direction == kxpdRightToLeft) out << "<w:bidi/>";
   if (direction == kxpdLeftToRight) out << R"(<w:bidi w:val="0"/>)";
-  if (para.SpaceBefore > 0 || para.SpaceAfter > 0 || para.LineSpacing != 100) {
-    const int line = RoundToInt(para.LineSpacing * kDocXLineUnitsPerPercent);
+  const bool has_length = para.LineRule != kxlrMultiple && para.LineHeight > 0;
+  if (para.SpaceBefore > 0 || para.SpaceAfter > 0 || para.LineSpacing != 100 || has_length) {
+    int line = RoundToInt(para.LineSpacing * kDocXLineUnitsPerPercent);
+    std::string_view rule = "auto";
+    if (has_length) {
+      line = PositiveTwips(para.LineHeight);
+      rule = para.LineRule == kxlrExactly ? "exact" : "atLeast";
+    }
     out << "<w:spacing w:before=\"" << PositiveTwips(para.SpaceBefore) << "\" w:after=\""
         << PositiveTwips(para.SpaceAfter) << "\" w:line=\"" << std::clamp(line, 1, kLongestTwips)
-        << R"(" w:lineRule="auto"/>)";
+        << "\" w:lineRule=\"" << rule << "\"/>";
   }
   const bool has_left = !in_list && (para.LeftIndent != 0 || para.FirstIndent != 0);
   if (has_left || para.RightIndent != 0) {
