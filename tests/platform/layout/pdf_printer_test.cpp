@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRawFont>
 
+#include "quillmark/platform/document/items/marker_item.h"
 #include "quillmark/platform/layout/text/font_face.h"
 #include "tests/platform/layout/layout_fixture.h"
 
@@ -98,6 +99,19 @@ TEST_F(PdfPrinterTest, ACharacterThatNoFontHasIsAnEmptyBoxThatKeepsItsPlace) {
   qInstallMessageHandler(usual);
   EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("U+E000")));
   EXPECT_EQ(LinesOf(pdf), QStringList({QString::fromStdU16String(u"a\uE000b क"), QChar(kMissing)}));
+}
+
+TEST_F(PdfPrinterTest, ARightToLeftMarkerBeginsAtTheFirstLineIndentFromTheRight) {
+  const int list = document_.Style.ListStyles.Add(
+      {{{.FormatString = u"%1.", .LeftIndent = 40, .FirstIndent = -30}}});
+  document_.AddItem(std::make_unique<TKXMarkerItemInfo>(list),
+                    Para({.Direction = kxpdRightToLeft}));
+  document_.AddNL(u"שלום", 0, TCustomKXData::kSameParagraph);
+  // In points: the page is 300 wide, the first line begins 7.5 from its right edge and the
+  // others 30.
+  const std::string words = TextOf(Pdf(), "-bbox").toStdString();
+  EXPECT_THAT(words, testing::ContainsRegex(R"(xMax="292\.[45].*>\.1<)"));
+  EXPECT_THAT(words, testing::ContainsRegex(R"(xMax="2(69\.9|70\.0).*>ש<)"));
 }
 
 TEST_F(PdfPrinterTest, NoWordOfATableIsLostOrRepeated) {
