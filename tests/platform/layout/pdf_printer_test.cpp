@@ -101,6 +101,15 @@ TEST_F(PdfPrinterTest, ACharacterThatNoFontHasIsAnEmptyBoxThatKeepsItsPlace) {
   EXPECT_EQ(LinesOf(pdf), QStringList({QString::fromStdU16String(u"a\uE000b क"), QChar(kMissing)}));
 }
 
+TEST_F(PdfPrinterTest, ASymbolIsItsCharacterAndTheTextLayerKeepsItsCode) {
+  const int symbol = document_.Style.TextStyles.FindOrAdd({.FontName = u"Symbol"});
+  const int wingdings = document_.Style.TextStyles.FindOrAdd({.FontName = u"Wingdings"});
+  document_.AddNL(u"\uF061 α∑中 \uF061", symbol);
+  document_.AddNL(u"ok \uF0FC", wingdings);
+  EXPECT_EQ(LinesOf(Pdf()), QStringList({QString::fromStdU16String(u"\uF061 α∑中 \uF061"),
+                                         QString::fromStdU16String(u"ok \uF0FC")}));
+}
+
 TEST_F(PdfPrinterTest, ARightToLeftMarkerBeginsAtTheFirstLineIndentFromTheRight) {
   const int list = document_.Style.ListStyles.Add(
       {{{.FormatString = u"%1.", .LeftIndent = 40, .FirstIndent = -30}}});

@@ -147,7 +147,8 @@ struct TFontFace::Shaper {
   }
 
   /// Shapes what the face's font lacks in another that takes in the installed fonts, and each
-  /// symbol as its character. The result has its `Texts`, which give back what was typed.
+  /// symbol as its character. The result has its `Texts`, and its `Spans` give back each
+  /// symbol's code.
   TShapedText ShapeInParts(std::u16string_view word, bool right_to_left) {
     std::vector<Part> parts = Split(word);
     if (right_to_left) std::reverse(parts.begin(), parts.end());
@@ -158,10 +159,9 @@ struct TFontFace::Shaper {
       AddClusterTexts(
           with, [this](const QRawFont& raw_font) { return Keep(raw_font); }, part.Text,
           right_to_left, piece);
-      if (part.Text != part.Typed) {
-        piece.Texts.assign(piece.Glyphs.size(), {});
-        piece.Spans.clear();
-        if (!piece.Texts.empty()) piece.Texts.front() = part.Typed;
+      if (part.Text != part.Typed && !piece.Glyphs.empty()) {
+        // The glyph is the symbol's character wherever it stands, and gives back the code here.
+        piece.Spans = {{0, piece.Glyphs.size(), TKXUnicodeString(part.Typed)}};
       }
       for (TShapedGlyph& glyph : piece.Glyphs) glyph.Offset.X += shaped.Width;
       for (TGlyphSpan& span : piece.Spans) span.First += shaped.Glyphs.size();

@@ -70,9 +70,23 @@ TEST_F(FontFaceTest, ASymbolIsDrawnAsItsCharacterAndGivesBackItsCode) {
     const TKXUnicodeString typed = {u'(', test.Code, u')'};
     const TShapedText& shaped = face.ShapeWithTexts(typed, false);
     ASSERT_EQ(shaped.Glyphs.size(), 3U);
-    EXPECT_TRUE(test.Drawn ? Draws(shaped.Glyphs[1], test.Drawn) : shaped.Glyphs[1].Index == 0);
-    EXPECT_THAT(shaped.Texts, ElementsAre(u"(", std::u16string(1, test.Code), u")"));
     EXPECT_LT(shaped.Glyphs[1].Offset.X, shaped.Glyphs[2].Offset.X);
+    const TKXUnicodeString code(1, test.Code);
+    if (!test.Drawn) {
+      EXPECT_EQ(shaped.Glyphs[1].Index, 0U);
+      EXPECT_THAT(shaped.Texts, ElementsAre(u"(", code, u")"));
+      EXPECT_TRUE(shaped.Spans.empty());
+      continue;
+    }
+    EXPECT_TRUE(Draws(shaped.Glyphs[1], test.Drawn));
+    // The glyph is the character, as it is elsewhere, and stands for the code here.
+    TKXUnicodeString drawn;
+    AppendCodePoint(drawn, test.Drawn);
+    EXPECT_THAT(shaped.Texts, ElementsAre(u"(", drawn, u")"));
+    ASSERT_EQ(shaped.Spans.size(), 1U);
+    EXPECT_EQ(shaped.Spans[0].First, 1U);
+    EXPECT_EQ(shaped.Spans[0].Count, 1U);
+    EXPECT_EQ(shaped.Spans[0].Text, code);
   }
 }
 
