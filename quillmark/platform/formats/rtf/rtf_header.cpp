@@ -6,6 +6,7 @@
 #include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/encoding.h"
 #include "quillmark/platform/runtime/limits.h"
+#include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark::rtf {
 namespace {
@@ -103,6 +104,7 @@ void THeader::ReadFontTable(TTokenizer& tokens) {
       fonts[number] = {};
     } else if (token.Is("fcharset")) {
       fonts[number].code_page = CodePageOfCharset(token.Number);
+      fonts[number].is_symbol_charset = token.Number == kSymbolCharset;
     } else if (token.Is("cpg")) {
       fonts[number].code_page = token.Number;
     } else if (token.IsText()) {
@@ -110,7 +112,9 @@ void THeader::ReadFontTable(TTokenizer& tokens) {
       font.name += Decode(token, font.code_page != 0 ? font.code_page : code_page_);
     }
   });
-  for (const auto& [key, font] : fonts) fonts_[key] = {FamilyName(font.name), font.code_page};
+  for (const auto& [key, font] : fonts) {
+    fonts_[key] = {FamilyName(font.name), font.code_page, font.is_symbol_charset};
+  }
 }
 
 void THeader::ReadColorTable(TTokenizer& tokens) {
@@ -138,6 +142,20 @@ int THeader::CodePage(int font) const {
   const Font* found = FindFont(font);
   return found && found->code_page != 0 && code_page_ != kUtf8CodePage ? found->code_page
                                                                        : code_page_;
+}
+
+bool THeader::HoldsSymbols(int font) const {
+  const Font* found = FindFont(font);
+  // Some files declare fonts of letters so; what shows symbols is a font of symbols.
+  return found && found->is_symbol_charset && TFontInfo{.FontName = found->name}.IsSymbolFont();
+}
+
+int THeader::FontNamed(std::u16string_view name) {
+  for (const auto& [number, font] : fonts_) {
+    if (SameText(font.name, name)) return number;
+  }
+  fonts_[next_added_font_] = {TKXUnicodeString(name)};
+  return next_added_font_--;
 }
 
 std::u16string_view THeader::FontName(int font) const {
