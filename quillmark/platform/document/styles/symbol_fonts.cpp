@@ -623,4 +623,22 @@ std::optional<char32_t> SymbolCharacter(std::u16string_view font_name, char32_t 
 
 bool HasSymbolCharacters(std::u16string_view font_name) { return TableOf(font_name) != nullptr; }
 
+TKXUnicodeString WithSymbolCharacters(std::u16string_view font_name, std::u16string_view text) {
+  const TSymbolTable* table = TableOf(font_name);
+  if (table == nullptr) return TKXUnicodeString(text);
+  TKXUnicodeString replaced;
+  replaced.reserve(text.size());
+  for (const char16_t c : text) {
+    const char32_t code = c - kFirstPrivateSymbol;
+    const bool is_symbol = c >= kFirstPrivateSymbol && code >= kFirstCode && code <= 0xFF &&
+                           (*table)[code - kFirstCode] != kNone;
+    if (is_symbol) {
+      AppendCodePoint(replaced, (*table)[code - kFirstCode]);
+    } else {
+      replaced += c;
+    }
+  }
+  return replaced;
+}
+
 }  // namespace quillmark

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "quillmark/platform/runtime/strings.h"
+
 namespace quillmark {
 
 /// Word processors give the 256 characters of a symbol font the private codes from this one on.
@@ -16,5 +18,9 @@ std::optional<char32_t> SymbolCharacter(std::u16string_view font_name, char32_t 
 
 /// Whether `SymbolCharacter` knows any symbol of the font.
 bool HasSymbolCharacters(std::u16string_view font_name);
+
+/// The text with each private character that stands for a symbol of the font replaced by the
+/// symbol's character, for those who draw it without the font.
+TKXUnicodeString WithSymbolCharacters(std::u16string_view font_name, std::u16string_view text);
 
 }  // namespace quillmark

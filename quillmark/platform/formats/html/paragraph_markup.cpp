@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/document/links.h"
 #include "quillmark/platform/document/paragraph_direction.h"
+#include "quillmark/platform/document/styles/symbol_fonts.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/runtime/limits.h"
 
@@ -208,7 +209,12 @@ void TParagraphMarkup::WriteText(const TCustomKXItemInfo& item, int style_no,
   const std::string_view script = font.Script == kxssSubscript ? "sub>" : "sup>";
   if (font.Script != kxssNormal) out_ << '<' << script;
   if (item.StyleNo == kxsTab) out_ << '\t';
-  WriteEscaped(out_, text);
+  // Few browsers have the font, and none needs it for its symbols' own characters.
+  if (HasSymbolCharacters(font.FontName)) {
+    WriteEscaped(out_, WithSymbolCharacters(font.FontName, text));
+  } else {
+    WriteEscaped(out_, text);
+  }
   if (font.Script != kxssNormal) out_ << "</" << script;
   out_ << end_tag;
 }
