@@ -153,13 +153,13 @@ class TWriter {
 
   /// The codes of a symbol font are symbols of their own, which word processors draw without the
   /// font, as they draw any other text only with it. The font's bytes would be codes, so that
-  /// other text is written as characters.
+  /// other text is written as characters, spaces too.
   void AppendText(std::u16string_view text, const TFontInfo& font) {
     if (!font.IsSymbolFont()) return AppendEscaped(escaped_, text);
     while (!text.empty()) {
       const auto symbol = std::ranges::find_if(text, IsSymbolCode);
       for (const char16_t c : std::u16string_view(text.begin(), symbol)) {
-        if (c > u' ' && c < 0x7F) {
+        if (c >= u' ' && c < 0x7F) {
           escaped_ += "\\u" + std::to_string(c) + '?';
         } else {
           AppendEscaped(escaped_, {&c, 1});

@@ -92,13 +92,14 @@ TEST_F(RtfWriter, ComplexScriptsHaveTheSizeAndWeightOfTheirRun) {
 // Word processors that lack the font draw them only so, and only outside it.
 TEST_F(RtfWriter, ASymbolFontsCodesBecomeSymbolFieldsThatReadBackTheSame) {
   builder_.StyleNo = document_.Style.TextStyles.Add({.FontName = u"Wingdings", .Size = 14});
-  builder_.AddText(u"\uF0FCa\uE000");
+  builder_.AddText(u"\uF0FCa \uE000");
   builder_.StyleNo = document_.Style.TextStyles.Add({.FontName = u"Arial"});
   builder_.AddText(u"\uF0FC");
   const std::string rtf = ToRtf(document_);
   EXPECT_THAT(
       rtf,
-      HasSubstr(R"({\f0{\field{\*\fldinst SYMBOL 252 \\f "Wingdings"}{\fldrslt }}}\u97?\u-8192?)"));
+      HasSubstr(
+          R"({\f0{\field{\*\fldinst SYMBOL 252 \\f "Wingdings"}{\fldrslt }}}\u97?\u32?\u-8192?)"));
   EXPECT_THAT(rtf, HasSubstr(R"(\f0\fs20\cf1 \u-3844?)"));
   ExpectRoundTrip();
 
