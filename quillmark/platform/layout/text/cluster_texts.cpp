@@ -53,18 +53,27 @@ struct TClusterTexts {
                  [&](const GlyphKey& key) { numbers.emplace(key, numbers.size()); });
     shaped.Texts.assign(shaped.Glyphs.size(), {});
     shaped.Spans.clear();
+    const auto stand_for_the_word = [&] {
+      shaped.Texts.assign(shaped.Glyphs.size(), {});
+      if (!shaped.Texts.empty()) shaped.Texts[0] = word;
+    };
     if (numbers.size() != shaped.Glyphs.size()) {
       // Two glyphs cannot be told apart, so the first stands for the word.
-      if (!shaped.Texts.empty()) shaped.Texts[0] = word;
-      return;
+      return stand_for_the_word();
     }
 
     std::vector<int> cluster_of(numbers.size(), -1);
     std::vector<std::size_t> cluster_starts;  // In the word.
     for (std::size_t i = 0; i < word.size(); ++i) {
       std::vector<std::size_t> glyphs;
-      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1),
-                   [&](const GlyphKey& key) { glyphs.push_back(numbers.at(key)); });
+      bool is_lost = false;
+      ForEachGlyph(line.glyphRuns(static_cast<int>(i), 1), [&](const GlyphKey& key) {
+        const auto found = numbers.find(key);
+        is_lost = is_lost || found == numbers.end();
+        if (!is_lost) glyphs.push_back(found->second);
+      });
+      // Asked for one character, Qt may give its glyphs other places, as with soft hyphens.
+      if (is_lost) return stand_for_the_word();
       // A character joins the earliest cluster that has one of its glyphs, with all after it.
       const int count = static_cast<int>(cluster_starts.size());
       int joined = count;

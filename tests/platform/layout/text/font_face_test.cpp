@@ -90,6 +90,18 @@ TEST_F(FontFaceTest, ASymbolIsDrawnAsItsCharacterAndGivesBackItsCode) {
   }
 }
 
+TEST_F(FontFaceTest, TheTextsOfAWordAreTheWordWhereverQtPlacesItsGlyphs) {
+  TFontFace face({.FontName = u"Liberation Sans"});
+  // Qt gives glyphs of soft hyphens other places when asked for one character.
+  const TKXUnicodeString words[] = {u"<" + TKXUnicodeString(100, u'\u00AD') + u"c", u"a\u00ADb"};
+  for (const TKXUnicodeString& word : words) {
+    const TShapedText& shaped = face.ShapeWithTexts(word, false);
+    TKXUnicodeString texts;
+    for (const TKXUnicodeString& text : shaped.Texts) texts += text;
+    EXPECT_EQ(texts, word);
+  }
+}
+
 TEST(SymbolFontsTest, ACodeIsAByteOrItsPrivateCharacter) {
   EXPECT_EQ(SymbolCharacter(u"Symbol", 0x61), U'α');
   EXPECT_EQ(SymbolCharacter(u"SYMBOL", 0xF061), U'α');
