@@ -194,7 +194,8 @@ void TParagraphMarkup::WriteMarker(const TKXMarkerItemInfo& marker) {
   WriteLevelClass('m', marker);
   out_ << "\" data-marker=\"" << marker.ListNo << ' ' << marker.ListLevel << ' ' << number.Value
        << "\">";
-  WriteEscaped(out_, number.Text);
+  const TFontInfo& font = style_.ListStyles[marker.ListNo].Level(marker.ListLevel).Font;
+  WriteEscaped(out_, WithSymbolCharacters(font.FontName, number.Text));
   out_ << end_tag;
 }
 

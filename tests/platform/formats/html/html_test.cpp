@@ -137,6 +137,10 @@ TEST(HtmlWriter, EmptyThingsAndWildNumbersAreSafe) {
 TEST(HtmlWriter, ASymbolBecomesItsCharacterThatAnyBrowserCanDraw) {
   TKanthexKXData document;
   TKXDocumentBuilder builder(document);
+  builder.SetMarker(document.Style.ListStyles.Add({{{.ListType = kxltBullet,
+                                                     .FormatString = u"\uF0A8",
+                                                     .Font = {.FontName = u"Wingdings"}}}}),
+                    0);
   builder.StyleNo = document.Style.TextStyles.Add({.FontName = u"Wingdings"});
   builder.AddText(u"\uF0FC \uF096\uE000a\u2713");
   builder.StyleNo = document.Style.TextStyles.Add({.FontName = u"Symbol"});
@@ -144,7 +148,9 @@ TEST(HtmlWriter, ASymbolBecomesItsCharacterThatAnyBrowserCanDraw) {
   builder.StyleNo = document.Style.TextStyles.Add({.FontName = u"Arial"});
   builder.AddText(u"\uF061");
   // Those that no character stands for stay as they are.
-  EXPECT_EQ(TextOf(Html(document)), "✔ \uF096\uE000a✓α\uF061");
+  const std::string html = Html(document);
+  EXPECT_THAT(html, testing::ContainsRegex("data-marker=[^>]*>◻<"));
+  EXPECT_EQ(TextOf(html), "✔ \uF096\uE000a✓α\uF061");
 }
 
 class TChartTable : public TKXTableItemInfo {
