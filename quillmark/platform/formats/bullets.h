@@ -4,10 +4,9 @@
 #include <string_view>
 #include <utility>
 
-namespace quillmark {
+#include "quillmark/platform/document/styles/symbol_fonts.h"
 
-/// Word processors give the 256 characters of a symbol font the private codes from this one on.
-inline constexpr char16_t kFirstPrivateSymbol = 0xF000;
+namespace quillmark {
 
 /// Their usual bullets are such characters, of fonts that other machines lack. This is the same
 /// bullet in any font; nothing for any other text.

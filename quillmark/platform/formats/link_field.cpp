@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "quillmark/platform/document/styles/symbol_fonts.h"
+#include "quillmark/platform/document/styles/text_style.h"
+#include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark {
@@ -42,6 +45,30 @@ TKXLink ParseLinkField(std::u16string_view instruction) {
   }
   if (!bookmark.empty()) link.Target += u'#' + bookmark;
   return link;
+}
+
+std::optional<TSymbolField> ParseSymbolField(std::u16string_view instruction) {
+  if (!SameText(TakeWord(instruction), u"SYMBOL")) return std::nullopt;
+  const std::optional<std::int32_t> code = TryStrToInt(TakeWord(instruction));
+  constexpr std::int32_t kLastCharacter = 0x10FFFF;
+  if (!code || *code < 0x20 || *code > kLastCharacter || IsSurrogate(*code)) return std::nullopt;
+  TSymbolField field;
+  bool is_unicode = false;
+  while (!instruction.empty()) {
+    const TKXUnicodeString word = TakeWord(instruction);
+    if (word == u"\\f") {
+      field.FontName = TakeWord(instruction).substr(0, kMaxImportedNameLength);
+    } else if (word == u"\\s") {
+      const float size = static_cast<float>(TryStrToInt(TakeWord(instruction)).value_or(0));
+      field.Size = std::clamp(size, 0.0F, kMaxLayoutFontSize);
+    } else if (word == u"\\u") {
+      is_unicode = true;
+    }
+  }
+  const bool is_byte = !is_unicode && *code <= 0xFF;
+  const bool in_symbol_font = TFontInfo{.FontName = field.FontName}.IsSymbolFont();
+  AppendCodePoint(field.Text, is_byte && in_symbol_font ? *code | kFirstPrivateSymbol : *code);
+  return field;
 }
 
 }  // namespace quillmark

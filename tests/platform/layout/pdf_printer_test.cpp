@@ -6,6 +6,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 
+#include "quillmark/platform/document/items/marker_item.h"
 #include "quillmark/platform/layout/text/font_face.h"
 #include "tests/platform/layout/layout_fixture.h"
 
@@ -234,6 +235,28 @@ TEST_F(PdfPrinterTest, ACharacterThatOnlyAFontOfColoredPicturesHasIsAnEmptyBox) 
     EXPECT_EQ(glyph.Index, 0U);
     EXPECT_FALSE(glyph.Font->fontTable("glyf").isEmpty());
   }
+}
+
+TEST_F(PdfPrinterTest, ASymbolIsItsCharacterAndTheTextLayerKeepsItsCode) {
+  const int symbol = document_.Style.TextStyles.FindOrAdd({.FontName = u"Symbol"});
+  const int wingdings = document_.Style.TextStyles.FindOrAdd({.FontName = u"Wingdings"});
+  document_.AddNL(u"\uF061 α∑中 \uF061", symbol);
+  document_.AddNL(u"ok \uF0FC", wingdings);
+  EXPECT_EQ(LinesOf(Pdf()), QStringList({QString::fromStdU16String(u"\uF061 α∑中 \uF061"),
+                                         QString::fromStdU16String(u"ok \uF0FC")}));
+}
+
+TEST_F(PdfPrinterTest, ARightToLeftMarkerBeginsAtTheFirstLineIndentFromTheRight) {
+  const int list = document_.Style.ListStyles.Add(
+      {{{.FormatString = u"%1.", .LeftIndent = 40, .FirstIndent = -30}}});
+  document_.AddItem(std::make_unique<TKXMarkerItemInfo>(list),
+                    Para({.Direction = kxpdRightToLeft}));
+  document_.AddNL(u"שלום", 0, TCustomKXData::kSameParagraph);
+  // In points: the page is 300 wide, the first line begins 7.5 from its right edge and the
+  // others 30.
+  const std::string words = TextOf(Pdf(), "-bbox").toStdString();
+  EXPECT_THAT(words, testing::ContainsRegex(R"(xMax="292\.[45].*>\.1<)"));
+  EXPECT_THAT(words, testing::ContainsRegex(R"(xMax="2(69\.9|70\.0)[^>]*>[^<]*ש)"));
 }
 
 TEST_F(PdfPrinterTest, NoWordOfATableIsLostOrRepeated) {

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/document/links.h"
 #include "quillmark/platform/document/paragraph_direction.h"
+#include "quillmark/platform/document/styles/symbol_fonts.h"
 #include "quillmark/platform/formats/html/markup_text.h"
 #include "quillmark/platform/runtime/limits.h"
 
@@ -193,7 +194,8 @@ void TParagraphMarkup::WriteMarker(const TKXMarkerItemInfo& marker) {
   WriteLevelClass('m', marker);
   out_ << "\" data-marker=\"" << marker.ListNo << ' ' << marker.ListLevel << ' ' << number.Value
        << "\">";
-  WriteEscaped(out_, number.Text);
+  const TFontInfo& font = style_.ListStyles[marker.ListNo].Level(marker.ListLevel).Font;
+  WriteEscaped(out_, WithSymbolCharacters(font.FontName, number.Text));
   out_ << end_tag;
 }
 
@@ -208,7 +210,12 @@ void TParagraphMarkup::WriteText(const TCustomKXItemInfo& item, int style_no,
   const std::string_view script = font.Script == kxssSubscript ? "sub>" : "sup>";
   if (font.Script != kxssNormal) out_ << '<' << script;
   if (item.StyleNo == kxsTab) out_ << '\t';
-  WriteEscaped(out_, text);
+  // Few browsers have the font, and none needs it for its symbols' own characters.
+  if (HasSymbolCharacters(font.FontName)) {
+    WriteEscaped(out_, WithSymbolCharacters(font.FontName, text));
+  } else {
+    WriteEscaped(out_, text);
+  }
   if (font.Script != kxssNormal) out_ << "</" << script;
   out_ << end_tag;
 }

@@ -6,6 +6,7 @@
 #include "quillmark/platform/formats/twips.h"
 #include "quillmark/platform/runtime/encoding.h"
 #include "quillmark/platform/runtime/limits.h"
+#include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark::rtf {
 namespace {
@@ -125,6 +126,7 @@ void THeader::ReadFontTable(TTokenizer& tokens) {
       fonts[number] = {};
     } else if (token.Is("fcharset")) {
       fonts[number].code_page = CodePageOfCharset(token.Number);
+      fonts[number].is_symbol_charset = token.Number == kSymbolCharset;
     } else if (token.Is("cpg")) {
       fonts[number].code_page = token.Number;
     } else if (token.IsText()) {
@@ -135,7 +137,7 @@ void THeader::ReadFontTable(TTokenizer& tokens) {
   tokens.ReadTable(visit);
   for (const auto& [key, font] : fonts) {
     const int code_page = font.code_page != 0 ? font.code_page : CodePageOfName(font.name);
-    fonts_[key] = {FamilyName(font.name), code_page};
+    fonts_[key] = {FamilyName(font.name), code_page, font.is_symbol_charset};
   }
 }
 
@@ -164,6 +166,20 @@ int THeader::CodePage(int font) const {
   const Font* found = FindFont(font);
   return found && found->code_page != 0 && code_page_ != kUtf8CodePage ? found->code_page
                                                                        : code_page_;
+}
+
+bool THeader::HoldsSymbols(int font) const {
+  const Font* found = FindFont(font);
+  // Some files declare fonts of letters so; what shows symbols is a font of symbols.
+  return found && found->is_symbol_charset && TFontInfo{.FontName = found->name}.IsSymbolFont();
+}
+
+int THeader::FontNamed(std::u16string_view name) {
+  for (const auto& [number, font] : fonts_) {
+    if (SameText(font.name, name)) return number;
+  }
+  fonts_[next_added_font_] = {TKXUnicodeString(name)};
+  return next_added_font_--;
 }
 
 std::u16string_view THeader::FontName(int font) const {

@@ -25,6 +25,11 @@ class THeader {
   int DocumentCodePage() const { return code_page_; }
   /// Empty for an unknown font.
   std::u16string_view FontName(int font) const;
+  /// Whether the font's bytes are the codes of its symbols, which stand for the private
+  /// characters from U+F000 on.
+  bool HoldsSymbols(int font) const;
+  /// The number of the font of that name, which is added to the table when it is not there.
+  int FontNamed(std::u16string_view name);
   /// `automatic` stands for the color of that name, and for unknown numbers.
   TAlphaColor Color(int number, TAlphaColor automatic) const;
   /// Nothing when the file states none.
@@ -37,6 +42,7 @@ class THeader {
   struct Font {
     TKXUnicodeString name;
     int code_page = 0;  // 0 is the document's.
+    bool is_symbol_charset = false;
   };
 
   const Font* FindFont(int font) const;
@@ -46,6 +52,7 @@ class THeader {
 
   int code_page_ = 1252;
   int default_font_ = 0;
+  int next_added_font_ = kDefaultFont - 1;  // Downwards, below those of the file.
   std::unordered_map<int, Font> fonts_;
   std::vector<TAlphaColor> colors_;
   std::optional<TKXPageSetup> page_;

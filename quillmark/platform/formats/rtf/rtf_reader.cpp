@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "quillmark/platform/document/styles/symbol_fonts.h"
+#include "quillmark/platform/formats/link_field.h"
 #include "quillmark/platform/formats/omitted_parts.h"
 #include "quillmark/platform/formats/rtf/rtf_body.h"
 #include "quillmark/platform/runtime/limits.h"
@@ -95,6 +97,8 @@ struct TGroup : TFormat {
   bool InNestedRowDefinition = false;
   /// A text box has no place in the model, so its text runs on in the paragraph that holds it.
   bool InTextBox = false;
+  /// In a field whose instruction gives its text, which its result only repeats.
+  bool SkipsFieldResult = false;
 };
 
 class TReader {
@@ -168,10 +172,21 @@ class TReader {
   }
 
   void AddText(const TToken& token) {
-    TKXUnicodeString text = Decode(token, header_.CodePage(Group().Characters.CodePageFont));
+    const int font = Group().Characters.CodePageFont;
+    TKXUnicodeString text = token.Kind == TTokenKind::kBytes && header_.HoldsSymbols(font)
+                                ? SymbolCodes(token.Text)
+                                : Decode(token, header_.CodePage(font));
     std::ranges::replace(text, u'\u2028', u'\n');
     std::erase_if(text, [](char16_t c) { return c < u' ' && c != u'\t' && c != u'\n'; });
     body_.AddText(text, Group());
+  }
+
+  static TKXUnicodeString SymbolCodes(std::string_view bytes) {
+    TKXUnicodeString text;
+    for (const unsigned char byte : bytes) {
+      text += byte <= u' ' ? char16_t{byte} : static_cast<char16_t>(kFirstPrivateSymbol | byte);
+    }
+    return text;
   }
 
   bool ApplyWord(const TToken& word) {
@@ -207,7 +222,11 @@ class TReader {
         {"listoverridetable", [](R& r, int) { r.lists_.ReadOverrideTable(r.tokens_); }},
         {"pn", [](R& r, int) { r.ReadOldNumbering(); }},
         {"fldinst", [](R& r, int) { r.ReadFieldInstruction(); }},
-        {"fldrslt", [](R& r, int) { r.OuterGroup().FieldWithoutResult.clear(); }},
+        {"fldrslt",
+         [](R& r, int) {
+           r.OuterGroup().FieldWithoutResult.clear();
+           if (r.Group().SkipsFieldResult) r.tokens_.SkipGroup();
+         }},
         {"bkmkstart", [](R& r, int) { r.body_.AddBookmark(r.ReadText()); }},
         {"chbrdr",
          [](R& r, int) { r.Group().Characters.Border = r.header_.ReadBorder(r.tokens_); }},
@@ -258,9 +277,26 @@ class TReader {
     const TKXUnicodeString instruction = ReadText();
     OuterGroup().FieldWithoutResult = FieldName(instruction);
     if (instruction.size() > kMaxRtfLinkLength) return;
+    if (const std::optional<TSymbolField> symbol = ParseSymbolField(instruction)) {
+      OuterGroup().FieldWithoutResult.clear();  // The symbol is its result.
+      AddSymbol(*symbol);
+      return;
+    }
     if (TKXLink link = ParseLinkField(instruction); !link.Target.empty()) {
       OuterGroup().Link = std::make_shared<const TKXLink>(std::move(link));
     }
+  }
+
+  /// In the field's own format, but for what the instruction sets.
+  void AddSymbol(const TSymbolField& symbol) {
+    TGroup& field = OuterGroup();
+    field.SkipsFieldResult = true;
+    TGroup format = field;
+    if (!symbol.FontName.empty()) {
+      format.Characters.Font = format.Characters.CodePageFont = header_.FontNamed(symbol.FontName);
+    }
+    if (symbol.Size > 0) format.Characters.HalfPoints = static_cast<int>(symbol.Size * 2);
+    body_.AddText(symbol.Text, format);
   }
 
   void AddPicture() {

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/document/links.h"
 #include "quillmark/platform/document/paragraph_direction.h"
+#include "quillmark/platform/document/styles/symbol_fonts.h"
 #include "quillmark/platform/formats/cell_color.h"
 #include "quillmark/platform/formats/rtf/rtf_codes.h"
 #include "quillmark/platform/formats/rtf/rtf_numbers.h"
@@ -141,7 +142,7 @@ class TWriter {
 
     if (const auto* text = item.As<TKXTextItemInfo>()) {
       escaped_.clear();
-      AppendEscaped(escaped_, text->Text);
+      AppendText(text->Text, style_.TextStyles[style_no_]);
       out_ << escaped_;
     } else if (const auto* rect = item.As<TKXRectItemInfo>()) {
       WritePicture(*rect, place);
@@ -151,6 +152,32 @@ class TWriter {
 
     if (is_grouped) out_ << '}';
     if (is_link) out_ << "}}}";
+  }
+
+  /// The codes of a symbol font are symbols of their own, which word processors draw without the
+  /// font, as they draw any other text only with it. The font's bytes would be codes, so that
+  /// other text is written as characters, spaces too.
+  void AppendText(std::u16string_view text, const TFontInfo& font) {
+    if (!font.IsSymbolFont()) return AppendEscaped(escaped_, text);
+    while (!text.empty()) {
+      const auto symbol = std::ranges::find_if(text, IsSymbolCode);
+      for (const char16_t c : std::u16string_view(text.begin(), symbol)) {
+        if (c >= u' ' && c < 0x7F) {
+          escaped_ += "\\u" + std::to_string(c) + '?';
+        } else {
+          AppendEscaped(escaped_, {&c, 1});
+        }
+      }
+      if (symbol == text.end()) break;
+      TKXUnicodeString name = font.FontName;
+      std::erase_if(name, [](char16_t c) { return c == u'"' || c == u'\\'; });
+      // LibreOffice draws the field only in another font than the symbol font, such as the first.
+      escaped_ += "{\\f0{\\field{\\*\\fldinst SYMBOL " +
+                  std::to_string(*symbol - kFirstPrivateSymbol) + " \\\\f \"";
+      AppendEscaped(escaped_, name);
+      escaped_ += "\"}{\\fldrslt }}}";
+      text = {symbol + 1, text.end()};
+    }
   }
 
   void WriteBookmark(std::u16string_view bookmark) {

@@ -71,7 +71,7 @@ class TFlowBuilder {
 
   void AddLines(TPassage& passage, TParagraphFormat& format, bool is_first) {
     std::span<TPiece> rest = passage.Pieces();
-    const TLineRoom first_room = Room(format, is_first);
+    const TLineRoom first_room = Room(format, is_first, passage.IsRightToLeft());
     const TLineFill whole = FillLine(rest, first_room, format);
     if (whole.Count < rest.size() || !whole.FitsInto(first_room) || first_room.Width() <= 0) {
       format.FitInto(width_);
@@ -87,7 +87,7 @@ class TFlowBuilder {
   /// Returns how many of the pieces it took.
   std::size_t AddLine(std::span<TPiece> pieces, const TParagraphFormat& format, bool is_first,
                       bool right_to_left) {
-    const TLineRoom room = Room(format, is_first);
+    const TLineRoom room = Room(format, is_first, right_to_left);
     TLineFill fill = FillLine(pieces, room, format);
     std::span line = pieces.first(fill.Count);
     const std::optional<TPieceCut> cut = CutLongWord(pieces, fill, room);
@@ -223,11 +223,17 @@ class TFlowBuilder {
     flow_.Tables.push_back(std::move(placed));
   }
 
-  TLineRoom Room(const TParagraphFormat& format, bool is_first) {
+  TLineRoom Room(const TParagraphFormat& format, bool is_first, bool right_to_left) {
     ForgetPassedFloats();
-    const float pushed = std::max(0.0F, left_.Width - std::min(format.FirstLeft, format.Left));
-    return {pushed + (is_first ? format.FirstLeft : format.Left),
-            width_ - std::max(format.RightIndent, right_.Width)};
+    const float start = is_first ? format.FirstLeft : format.Left;
+    // A list item that runs from right to left has its list's indents at the right, where it
+    // starts, as its marker has.
+    const bool mirrored = right_to_left && format.IsListItem;
+    const TFloatBand& start_band = mirrored ? right_ : left_;
+    const float pushed = std::max(0.0F, start_band.Width - std::min(format.FirstLeft, format.Left));
+    const float end = std::max(format.RightIndent, (mirrored ? left_ : right_).Width);
+    if (mirrored) return {end, width_ - pushed - start};
+    return {pushed + start, width_ - end};
   }
 
   bool HasFloats() const { return left_.Bottom > cursor_ || right_.Bottom > cursor_; }

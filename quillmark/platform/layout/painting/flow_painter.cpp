@@ -40,8 +40,15 @@ void PaintText(TSurface& surface, const TPiece& piece, TPointF origin) {
   const TTextFont& font = *piece.Font;
   const bool is_marker = piece.Kind == TPieceKind::kMarker;
   const float baseline = origin.Y - font.Rise;
+  if (is_marker) {
+    // Its width includes the gap behind it, which is at the left from right to left.
+    const float gap = piece.IsRightToLeft() && !piece.Text.empty()
+                          ? piece.Width - font.Face.Shape(piece.Text, true).Width * font.ScaleX
+                          : 0;
+    surface.DrawText(piece, {origin.X + gap, baseline});
+    return;
+  }
   surface.DrawText(piece, {origin.X, baseline});
-  if (is_marker) return;  // Its width includes the gap behind it.
   if (piece.Kind == TPieceKind::kTab && piece.Leader != kxtlNone) {
     PaintLeader(surface, piece, {origin.X, baseline});
   }

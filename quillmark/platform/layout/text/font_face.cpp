@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include "quillmark/platform/document/omissions.h"
+#include "quillmark/platform/document/styles/symbol_fonts.h"
 #include "quillmark/platform/graphics/gui_application.h"
 #include "quillmark/platform/graphics/quiet_qt.h"
 #include "quillmark/platform/layout/text/cluster_texts.h"
@@ -53,6 +54,19 @@ QFont MakeFont(const TFontInfo& style) {
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::NoSubpixelAntialias);
   return font;
+}
+
+/// Marks and joiners go with the character before them.
+bool JoinsPrevious(char32_t c) {
+  const QChar::Category category = QChar::category(c);
+  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+         category == QChar::Mark_Enclosing || category == QChar::Other_Format ||
+         (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+std::size_t CountMissing(const TShapedText& shaped) {
+  return std::count_if(shaped.Glyphs.begin(), shaped.Glyphs.end(),
+                       [](const TShapedGlyph& glyph) { return glyph.Index == 0; });
 }
 
 float AscentWithGap(const QRawFont& font) {
@@ -115,8 +129,26 @@ void WarnOfMissingCharacter(char32_t c) {
 struct TFontFace::Shaper {
   using Words = std::unordered_map<TKXUnicodeString, TShapedText, TStringHash, std::equal_to<>>;
 
+  /// Text that is shaped in one font, and what was typed for it.
+  struct Part {
+    std::u16string_view Typed;
+    TKXUnicodeString Text;  ///< A symbol's character, or what was typed.
+    bool IsOwn;             ///< In the face's own font, which has its characters.
+  };
+
   explicit Shaper(const TFontInfo& style)
-      : font(MakeFont(style)), raw_fonts{QRawFont::fromFont(font)} {}
+      : font(MakeFont(style)),
+        raw_fonts{QRawFont::fromFont(font)},
+        bold(style.Bold),
+        italic(style.Italic),
+        symbol_font(style.FontName) {
+    // A font that has the symbols itself draws them from their codes.
+    const QString family = raw_fonts.front().familyName();
+    if (!HasSymbolCharacters(style.FontName) ||
+        family.compare(ToQString(style.FontName), Qt::CaseInsensitive) == 0) {
+      symbol_font.clear();
+    }
+  }
 
   /// Null for what Qt draws with when no installed font supports a script: it has no tables, and
   /// draws filled bars. So is a font of colored pictures alone, such as one of emoji, which a PDF
@@ -134,20 +166,25 @@ struct TFontFace::Shaper {
   }
 
   TShapedText Shape(std::u16string_view word, bool right_to_left) {
-    TShapedText shaped;
-    {
-      // Qt warns of each font that it tries for a script and finds wanting.
-      const TQuietQt quiet;
-      QTextLayout layout(ToQString(word), font);
-      const QTextLine line = LayOutWord(layout, right_to_left);
-      shaped.Width = static_cast<float>(line.naturalTextWidth());
-      for (const QGlyphRun& run : line.glyphRuns()) AddRun(shaped, run, line.ascent());
+    const bool has_symbols = std::any_of(word.begin(), word.end(), [&](char16_t c) {
+      return c >= kFirstPrivateSymbol && SymbolCharacter(symbol_font, c).has_value();
+    });
+    TShapedText shaped =
+        has_symbols ? ShapeInParts(word, right_to_left) : ShapeAsOne(font, word, right_to_left);
+    std::size_t missing = CountMissing(shaped);
+    if (missing > 0 && !has_symbols) {
+      // Qt takes no other font for the characters that a font of symbols lacks.
+      TShapedText parts = ShapeInParts(word, right_to_left);
+      if (const std::size_t left = CountMissing(parts); left < missing) {
+        shaped = std::move(parts);
+        missing = left;
+      }
     }
-    const auto missing = std::find_if(shaped.Glyphs.begin(), shaped.Glyphs.end(),
+    if (missing > 0) {
+      if (shaped.Texts.size() != shaped.Glyphs.size()) AddTexts(word, right_to_left, shaped);
+      const auto first = std::find_if(shaped.Glyphs.begin(), shaped.Glyphs.end(),
                                       [](const TShapedGlyph& glyph) { return glyph.Index == 0; });
-    if (missing != shaped.Glyphs.end()) {
-      AddTexts(word, right_to_left, shaped);
-      const auto glyph = static_cast<std::size_t>(missing - shaped.Glyphs.begin());
+      const auto glyph = static_cast<std::size_t>(first - shaped.Glyphs.begin());
       std::u16string_view text = shaped.Texts[glyph];
       for (const TGlyphSpan& span : shaped.Spans) {
         if (text.empty() && glyph >= span.First && glyph < span.First + span.Count)
@@ -156,6 +193,84 @@ struct TFontFace::Shaper {
       WarnOfMissingCharacter(TakeCodePoint(text).value_or(0));
     }
     return shaped;
+  }
+
+  TShapedText ShapeAsOne(const QFont& with, std::u16string_view word, bool right_to_left) {
+    TShapedText shaped;
+    // Qt warns of each font that it tries for a script and finds wanting.
+    const TQuietQt quiet;
+    QTextLayout layout(ToQString(word), with);
+    const QTextLine line = LayOutWord(layout, right_to_left);
+    shaped.Width = static_cast<float>(line.naturalTextWidth());
+    for (const QGlyphRun& run : line.glyphRuns()) AddRun(shaped, run, line.ascent());
+    return shaped;
+  }
+
+  /// Shapes what the face's font lacks in another that takes in the installed fonts, and each
+  /// symbol as its character. The result has its `Texts`, and its `Spans` give back each
+  /// symbol's code.
+  TShapedText ShapeInParts(std::u16string_view word, bool right_to_left) {
+    std::vector<Part> parts = Split(word);
+    if (right_to_left) std::reverse(parts.begin(), parts.end());
+    TShapedText shaped;
+    for (const Part& part : parts) {
+      const QFont& with = part.IsOwn ? font : Fallback();
+      TShapedText piece = ShapeAsOne(with, part.Text, right_to_left);
+      AddClusterTexts(
+          with, [this](const QRawFont& raw_font) { return Keep(raw_font); }, part.Text,
+          right_to_left, piece);
+      if (part.Text != part.Typed && !piece.Glyphs.empty()) {
+        // The glyph is the symbol's character wherever it stands, and gives back the code here.
+        piece.Spans = {{.First = 0,
+                        .Count = piece.Glyphs.size(),
+                        .Text = TKXUnicodeString(part.Typed),
+                        .IsWhole = true}};
+      }
+      for (TShapedGlyph& glyph : piece.Glyphs) glyph.Offset.X += shaped.Width;
+      for (TGlyphSpan& span : piece.Spans) span.First += shaped.Glyphs.size();
+      shaped.Glyphs.insert(shaped.Glyphs.end(), piece.Glyphs.begin(), piece.Glyphs.end());
+      shaped.Texts.insert(shaped.Texts.end(), piece.Texts.begin(), piece.Texts.end());
+      shaped.Spans.insert(shaped.Spans.end(), piece.Spans.begin(), piece.Spans.end());
+      shaped.Width += piece.Width;
+      shaped.Ascent = std::max(shaped.Ascent, piece.Ascent);
+      shaped.Descent = std::max(shaped.Descent, piece.Descent);
+    }
+    return shaped;
+  }
+
+  /// In reading order.
+  std::vector<Part> Split(std::u16string_view word) const {
+    std::vector<Part> parts;
+    bool last_is_symbol = false;
+    for (std::u16string_view rest = word; !rest.empty();) {
+      const std::u16string_view typed = rest;
+      const char32_t c = TakeCodePoint(rest).value_or(0);
+      const std::u16string_view one = typed.substr(0, typed.size() - rest.size());
+      const std::optional<char32_t> symbol =
+          c >= kFirstPrivateSymbol ? SymbolCharacter(symbol_font, c) : std::nullopt;
+      const bool is_own = !symbol && raw_fonts.front().supportsCharacter(c);
+      const bool joins = !parts.empty() && !symbol && !last_is_symbol &&
+                         (parts.back().IsOwn == is_own || JoinsPrevious(c));
+      last_is_symbol = symbol.has_value();
+      if (joins) {
+        Part& part = parts.back();
+        part.Typed = {part.Typed.data(), part.Typed.size() + one.size()};
+        part.Text = part.Typed;
+        continue;
+      }
+      Part& part = parts.emplace_back(Part{one, TKXUnicodeString(one), is_own});
+      if (symbol) {
+        part.Text.clear();
+        AppendCodePoint(part.Text, *symbol);
+      }
+    }
+    return parts;
+  }
+
+  /// The face's style in the family that stands in for any, which takes in the installed fonts.
+  const QFont& Fallback() {
+    if (!fallback) fallback = MakeFont({.FontName = u"sans-serif", .Bold = bold, .Italic = italic});
+    return *fallback;
   }
 
   void AddRun(TShapedText& shaped, const QGlyphRun& run, double baseline) {
@@ -188,10 +303,14 @@ struct TFontFace::Shaper {
   }
 
   QFont font;
+  std::optional<QFont> fallback;
   std::deque<QRawFont> raw_fonts;         // The face's own comes first.
   std::vector<TLineExtent> single_lines;  // Of the other raw fonts, in their order.
   std::vector<QRawFont> stand_ins;
   std::array<Words, 2> words;  // Left to right, and right to left.
+  bool bold;
+  bool italic;
+  TKXUnicodeString symbol_font;  ///< Empty when the face draws its symbols itself.
 };
 
 TFontFace::TFontFace(const TFontInfo& style) : shaper_(std::make_unique<Shaper>(style)) {

@@ -102,6 +102,16 @@ void Reorder(std::span<TPiece> line) {
   }
 }
 
+/// From right to left, a list's marker stands at the right end of the line, where the item
+/// begins, and the rest moves over to leave it room.
+void MoveMarkerToTheRight(std::span<TPiece> line) {
+  if (line.empty() || line.front().Kind != TPieceKind::kMarker) return;
+  const float marker_width = line.front().Width;
+  line.front().X = line.back().Right() - marker_width;
+  for (TPiece& piece : line.subspan(1)) piece.X -= marker_width;
+  std::rotate(line.begin(), line.begin() + 1, line.end());
+}
+
 float ShareOfSpareOnTheLeft(const TLinePlacing& placing) {
   if (placing.Alignment == kxaCenter) return 0.5F;
   const bool at_end = placing.Alignment == kxaRight;
@@ -163,6 +173,7 @@ void PlaceLine(std::span<TPiece> line, const TLineMetrics& metrics, const TLineP
   const bool shows_final_spaces =
       placing.IsLast && !placing.IsRightToLeft && line.back().Right() + shift <= placing.Room.Right;
   Reorder(words);
+  if (placing.IsRightToLeft) MoveMarkerToTheRight(words);
   const std::size_t first = placed.size();
   for (TPiece piece : shows_final_spaces ? line : words) {
     piece.X += shift;

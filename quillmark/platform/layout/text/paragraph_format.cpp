@@ -30,7 +30,8 @@ TParagraphFormat::TParagraphFormat(const TLayoutContext& context,
     Left = std::max(0.0F, left);
   };
   const auto* marker = first_item.As<TKXMarkerItemInfo>();
-  if (marker && !marker->Hidden) {
+  IsListItem = marker && !marker->Hidden;
+  if (IsListItem) {
     take_indents(context.ListLevel(*marker));
   } else {
     take_indents(Style);

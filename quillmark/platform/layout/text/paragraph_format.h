@@ -23,6 +23,7 @@ struct TParagraphFormat {
   float FirstLeft = 0;  ///< Where the first line begins.
   float Left = 0;       ///< Where the others begin.
   float RightIndent = 0;
+  bool IsListItem = false;  ///< Its indents are those of its list.
 
   float Hanging() const { return Left - FirstLeft; }
   /// The most that the indents take from a line.

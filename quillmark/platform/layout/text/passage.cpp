@@ -78,6 +78,7 @@ int TPassage::Load(const TCustomKXData& data, int first, int end, float hanging,
   // Plain text in a paragraph that runs from right to left still changes its order.
   needs_shaping_ = direction == kxpdRightToLeft;
   direction_ = direction;
+  hanging_ = hanging;
   int item_no = first;
   for (; item_no < end; ++item_no) {
     const TCustomKXItemInfo& item = data.GetItem(item_no);
@@ -88,7 +89,7 @@ int TPassage::Load(const TCustomKXData& data, int first, int end, float hanging,
     } else if (const auto* tab = item.As<TKXTabItemInfo>()) {
       pieces_.push_back(MakePiece(item, context_.Font(tab->TextStyleNo), TPieceKind::kTab));
     } else if (const auto* marker = item.As<TKXMarkerItemInfo>()) {
-      AddMarker(*marker, hanging);
+      AddMarker(*marker);
     } else if (const auto* box = item.As<TKXRectItemInfo>()) {
       AddBox(*box);
     }
@@ -111,12 +112,16 @@ void TPassage::AddText(const TKXTextItemInfo& item) {
   if (length < text.size() || text.empty()) add(TPieceKind::kSpace, text.substr(length));
 }
 
-void TPassage::AddMarker(const TKXMarkerItemInfo& marker, float hanging) {
+void TPassage::AddMarker(const TKXMarkerItemInfo& marker) {
   const TTextFont& font = context_.Font(context_.ListLevel(marker).Font);
   TPiece& piece = pieces_.emplace_back(MakePiece(marker, font, TPieceKind::kMarker));
-  SetWord(piece, context_.MarkerText(marker).substr(0, kMaxShapedLength));
-  if (!piece.Text.empty()) piece.Width += font.Face.PlainGlyph(u' ').Advance * font.ScaleX;
-  piece.Width = std::max(piece.Width, hanging);
+  MeasureMarker(piece, context_.MarkerText(marker).substr(0, kMaxShapedLength));
+}
+
+void TPassage::MeasureMarker(TPiece& piece, std::u16string_view text) const {
+  SetWord(piece, text);
+  if (!text.empty()) piece.Width += piece.Font->Face.PlainGlyph(u' ').Advance * piece.Font->ScaleX;
+  piece.Width = std::max(piece.Width, hanging_);
 }
 
 void TPassage::AddBox(const TKXRectItemInfo& box) {
@@ -155,6 +160,11 @@ void TPassage::SplitIntoWords() {
       traits = traits.subspan(piece.Text.size());
     } else {
       if (piece.Kind == TPieceKind::kBox) piece.Level = traits.front().Level;
+      if (piece.Kind == TPieceKind::kMarker && right_to_left_) {
+        // It reads in the paragraph's direction: "1." from right to left shows the point first.
+        piece.Level = traits.front().Level;
+        MeasureMarker(piece, piece.Text);
+      }
       piece.CanBreakBefore = traits.front().CanBreakBefore;
       pieces_.push_back(piece);
       traits = traits.subspan(1);

@@ -53,7 +53,8 @@ class TPassage {
 
  private:
   void AddText(const TKXTextItemInfo& item);
-  void AddMarker(const TKXMarkerItemInfo& marker, float hanging);
+  void AddMarker(const TKXMarkerItemInfo& marker);
+  void MeasureMarker(TPiece& piece, std::u16string_view text) const;
   void AddBox(const TKXRectItemInfo& box);
   void AnalyzeText();
   void AppendWords(const TPiece& piece, std::span<const TCharacterTraits> traits);
@@ -69,6 +70,7 @@ class TPassage {
   bool is_split_ = false;
   bool right_to_left_ = false;
   TKXParaDirection direction_ = kxpdFromText;
+  float hanging_ = 0;
 };
 
 }  // namespace quillmark

@@ -376,6 +376,18 @@ TEST(DocXReader, ReadsHeaderAndFooterDistancesTheHeadersReachAndTheLineGrid) {
   }
 }
 
+TEST(DocXReader, ASymbolIsItsFontsCode) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(<r><sym font="Wingdings" char="F0FC"/></r>)", "'\uF0FC' font='Wingdings'"},
+      {R"(<r><sym font="Wingdings" char="FC"/></r>)", "'\uF0FC' font='Wingdings'"},
+      {R"(<r><sym font="Arial" char="FC"/></r>)", "'ü'\n"},
+      {R"(<r><sym font="Symbol" char="3B1"/></r>)", "'α' font='Symbol'"},
+  };
+  for (const auto& [content, expected] : cases) {
+    EXPECT_THAT(Read("<p>" + content + "</p>"), HasSubstr(expected)) << content;
+  }
+}
+
 TEST(DocXReader, ExpandsNoEntities) {
   EXPECT_THAT(Read("", {{"word/document.xml", "<!DOCTYPE d [<!ENTITY e 'x'>]><document><body><p>" +
                                                   Text("&e;") + "</p></body></document>"}}),

@@ -69,6 +69,23 @@ TEST(DocXWriter, ListsKeepTheirFormatsAndTabStopsTheirLeaders) {
   EXPECT_THAT(Part(file), HasSubstr(R"(<w:tab w:val="right" w:pos="9000" w:leader="middleDot"/>)"));
 }
 
+// Word processors that lack the font draw them only so.
+TEST(DocXWriter, ASymbolFontsCodesBecomeSymbolsThatReadBackTheSame) {
+  TKanthexKXData document;
+  TKXDocumentBuilder builder(document);
+  builder.StyleNo = document.Style.TextStyles.Add({.FontName = u"Wingdings"});
+  builder.AddText(u" \uF0FCa\uF0FE\uE000 ");
+  builder.StyleNo = document.Style.TextStyles.Add({.FontName = u"Arial"});
+  builder.AddText(u"\uF0FC");
+  const std::string body = Part(Packed(document));
+  EXPECT_THAT(body, HasSubstr(R"(<w:t xml:space="preserve"> </w:t><w:sym w:font="Wingdings" )"
+                              R"(w:char="F0FC"/><w:t>a</w:t><w:sym w:font="Wingdings" )"
+                              R"(w:char="F0FE"/><w:t xml:space="preserve">)"
+                              "\uE000 </w:t></w:r>"));
+  EXPECT_THAT(body, HasSubstr("<w:t>\uF0FC</w:t>"));
+  ExpectRoundTrip(document);
+}
+
 TEST(DocXWriter, TablesKeepApartAndGainNoParagraphs) {
   TKanthexKXData document;
   const int spaced = document.Style.ParaStyles.Add({.SpaceBefore = 4, .SpaceAfter = 8});

@@ -170,6 +170,25 @@ TEST(HtmlWriter, EmptyThingsAndWildNumbersAreSafe) {
   EXPECT_EQ(TextOf(html), "a\tb\n");
 }
 
+TEST(HtmlWriter, ASymbolBecomesItsCharacterThatAnyBrowserCanDraw) {
+  TKanthexKXData document;
+  TKXDocumentBuilder builder(document);
+  builder.SetMarker(document.Style.ListStyles.Add({{{.ListType = kxltBullet,
+                                                     .FormatString = u"\uF0A8",
+                                                     .Font = {.FontName = u"Wingdings"}}}}),
+                    0);
+  builder.StyleNo = document.Style.TextStyles.Add({.FontName = u"Wingdings"});
+  builder.AddText(u"\uF0FC \uF096\uE000a\u2713");
+  builder.StyleNo = document.Style.TextStyles.Add({.FontName = u"Symbol"});
+  builder.AddText(u"\uF061");
+  builder.StyleNo = document.Style.TextStyles.Add({.FontName = u"Arial"});
+  builder.AddText(u"\uF061");
+  // Those that no character stands for stay as they are.
+  const std::string html = Html(document);
+  EXPECT_THAT(html, testing::ContainsRegex("data-marker=[^>]*>◻<"));
+  EXPECT_EQ(TextOf(html), "✔ \uF096\uE000a✓α\uF061");
+}
+
 class TChartTable : public TKXTableItemInfo {
  public:
   using TKXTableItemInfo::TKXTableItemInfo;

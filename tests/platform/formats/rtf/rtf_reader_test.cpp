@@ -161,6 +161,24 @@ TEST(RtfReader, ReadsFormatting) {
   });
 }
 
+// They stand for the private characters that word processors give them, as in other formats.
+TEST(RtfReader, ReadsTheBytesOfASymbolFontAndSymbolFieldsAsSymbolCodes) {
+  ExpectTexts({
+      {R"({\f4 a\'b7 b}c)", "\uF061\uF0B7 \uF062c"},
+      {R"({\f4\u-3999?})", "\uF061"},
+      {R"({\field{\*\fldinst SYMBOL 252 \\f "Wingdings" \\s 14}{\fldrslt {\f4 x}}}a)", "\uF0FCa"},
+      {R"({\field{\*\fldinst SYMBOL 0x3B1 \\u \\f "Symbol"}{\fldrslt x}})", "α"},
+      {R"({\field{\*\fldinst SYMBOL 65}{\fldrslt A}})", "A"},
+      {R"({\field{\*\fldinst SYMBOL 0x110000}{\fldrslt x}})", "x"},
+  });
+  ExpectTold({
+      {R"({\field{\*\fldinst SYMBOL 252 \\f "Wingdings" \\s 14}{\fldrslt x}})",
+       "paragraph|'\uF0FC' font='Wingdings' size=14"},
+      {R"(\f4{\field{\*\fldinst SYMBOL 183 \\f "symbol"}{\fldrslt x}})",
+       "paragraph|'\uF0B7' font='Symbol'"},
+  });
+}
+
 // Each run has one size: the associated words format the letters of complex scripts, and where
 // a file leaves them out, the Latin ones do.
 // Size, weight and slant go to complex-script letters after `\rtlch`, to the others after `\ltrch`,

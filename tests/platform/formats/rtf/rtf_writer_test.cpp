@@ -108,10 +108,30 @@ TEST_F(RtfWriter, ComplexScriptsHaveTheSizeAndWeightOfTheirRun) {
   builder_.AddText(u"Total \u0645\u062C\u0645\u0648\u0639");
   builder_.StyleNo = 0;
   builder_.AddText(u" \u0645");
+  // Other text is written as characters, where the font's bytes would be codes.
   const std::string rtf = ToRtf(document_);
   EXPECT_THAT(rtf, HasSubstr("\\plain\\rtlch\\af1\\afs40\\ab\\ai\\ltrch\\f1\\fs40\\b\\i"));
   EXPECT_THAT(rtf, HasSubstr("\\plain\\rtlch\\af0\\afs20\\ltrch\\f0\\fs20"));
   ExpectRoundTrip();
+}
+
+// Word processors that lack the font draw them only so, and only outside it.
+TEST_F(RtfWriter, ASymbolFontsCodesBecomeSymbolFieldsThatReadBackTheSame) {
+  builder_.StyleNo = document_.Style.TextStyles.Add({.FontName = u"Wingdings", .Size = 14});
+  builder_.AddText(u"\uF0FCa \uE000");
+  builder_.StyleNo = document_.Style.TextStyles.Add({.FontName = u"Arial"});
+  builder_.AddText(u"\uF0FC");
+  const std::string rtf = ToRtf(document_);
+  EXPECT_THAT(
+      rtf,
+      HasSubstr(
+          R"({\f0{\field{\*\fldinst SYMBOL 252 \\f "Wingdings"}{\fldrslt }}}\u97?\u32?\u-8192?)"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\f0\fs20\cf1 \u-3844?)"));
+  ExpectRoundTrip();
+
+  builder_.StyleNo = document_.Style.TextStyles.Add({.FontName = uR"(Wingdings"}{\object)"});
+  builder_.AddText(u"\uF0FC");
+  EXPECT_THAT(ToRtf(document_), HasSubstr(R"(\\f "Wingdings\}\{object"})"));
 }
 
 TEST_F(RtfWriter, LinksCannotInject) {

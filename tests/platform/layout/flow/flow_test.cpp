@@ -154,6 +154,20 @@ TEST_F(FlowTest, MarkersHangAndCountOnThroughTables) {
   EXPECT_THAT(Lines(100), ElementsAre(" I. one", "    two", " III. one", "    two"));
 }
 
+// As the item begins at the right, its marker and its list's indents stand there.
+TEST_F(FlowTest, ARightToLeftListItemHasItsMarkerAndIndentsAtTheRight) {
+  const int list = document_.Style.ListStyles.Add({{{.FormatString = u"%1.",
+                                                     .LeftIndent = 40,
+                                                     .FirstIndent = -30,
+                                                     .Font = document_.Style.TextStyles[0]}}});
+  document_.AddItem(std::make_unique<TKXMarkerItemInfo>(list),
+                    Para({.RightIndent = 20, .Direction = kxpdRightToLeft}));
+  document_.AddNL(u"אב גד הו", 0, kSame);
+  document_.AddItem(std::make_unique<TKXMarkerItemInfo>(list), Para({.RightIndent = 20}));
+  document_.AddNL(u"ab cd ef", 0, kSame);
+  EXPECT_THAT(Lines(120), ElementsAre("   גד אב1.", "      הו", " 2. ab cd", "    ef"));
+}
+
 TEST_F(FlowTest, HeightIsLinesAndSpacing) {
   EXPECT_EQ(Height(), 0);
   AddBareTable(document_, 0, 3, Para({.SpaceBefore = 50}));

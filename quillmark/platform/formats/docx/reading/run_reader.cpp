@@ -1,5 +1,6 @@
 #include "quillmark/platform/formats/docx/reading/run_reader.h"
 
+#include "quillmark/platform/document/styles/symbol_fonts.h"
 #include "quillmark/platform/formats/docx/reading/drawing_reader.h"
 
 namespace quillmark {
@@ -96,9 +97,12 @@ void TDocXRunReader::ReadBreak(TXmlElement element, const TDocXRunFormat& format
 }
 
 void TDocXRunReader::ReadSymbol(TXmlElement symbol, TDocXRunFormat format) {
-  const int code = TryStrToInt(u'$' + FromUtf8(symbol.Attribute("char"))).value_or(0);
+  int code = TryStrToInt(u'$' + FromUtf8(symbol.Attribute("char"))).value_or(0);
   if (code < u' ') return;
   if (const auto font = symbol.Attribute("font"); !font.empty()) format.FontName = font;
+  // A symbol font's code may be given as its byte.
+  const TFontInfo font = format.ToFont();
+  if (code <= 0xFF && font.IsSymbolFont()) code |= kFirstPrivateSymbol;
   TKXUnicodeString text;
   AppendCodePoint(text, code);
   Prepare(format).AddText(text);

@@ -2,6 +2,7 @@
 
 #include "quillmark/platform/document/links.h"
 #include "quillmark/platform/document/paragraph_direction.h"
+#include "quillmark/platform/document/styles/symbol_fonts.h"
 #include "quillmark/platform/formats/docx/vocabulary.h"
 #include "quillmark/platform/formats/docx/writing/table_writer.h"
 
@@ -103,9 +104,8 @@ void TDocXBodyWriter::WriteItem(const TCustomKXItemInfo& item, const TDocXSurrou
   if (const auto* text = item.As<TKXTextItemInfo>()) {
     if (const std::u16string_view chars = text->Text; !chars.empty()) {
       WriteRunStart(text->StyleNo, hidden);
-      const bool has_outer_blank = chars.front() <= u' ' || chars.back() <= u' ';
-      out_ << (has_outer_blank ? R"(<w:t xml:space="preserve">)" : "<w:t>") << TXmlText{chars}
-           << "</w:t></w:r>";
+      WriteText(chars, markup_.Style().TextStyles[text->StyleNo]);
+      out_ << "</w:r>";
     }
   } else if (const auto* tab = item.As<TKXTabItemInfo>()) {
     WriteRunStart(tab->TextStyleNo, hidden);
@@ -114,6 +114,24 @@ void TDocXBodyWriter::WriteItem(const TCustomKXItemInfo& item, const TDocXSurrou
     drawings_.Write(*rect, hidden, around.Color);
   }
   if (in_link) out_ << "</w:hyperlink>";
+}
+
+/// The codes of a symbol font are symbols of their own, which word processors draw without the
+/// font, as they draw any other text only with it.
+void TDocXBodyWriter::WriteText(std::u16string_view chars, const TFontInfo& font) {
+  const bool has_symbols = font.IsSymbolFont();
+  while (!chars.empty()) {
+    const auto symbol = has_symbols ? std::ranges::find_if(chars, IsSymbolCode) : chars.end();
+    if (const std::u16string_view text(chars.begin(), symbol); !text.empty()) {
+      const bool has_outer_blank = text.front() <= u' ' || text.back() <= u' ';
+      out_ << (has_outer_blank ? R"(<w:t xml:space="preserve">)" : "<w:t>") << TXmlText{text}
+           << "</w:t>";
+    }
+    if (symbol == chars.end()) break;
+    out_ << R"(<w:sym w:font=")" << TXmlText{font.FontName} << R"(" w:char=")"
+         << KXIntToHexW(*symbol, 4) << R"("/>)";
+    chars = {symbol + 1, chars.end()};
+  }
 }
 
 void TDocXBodyWriter::WriteRunStart(int style_no, bool hidden) {

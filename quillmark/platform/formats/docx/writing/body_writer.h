@@ -41,6 +41,7 @@ class TDocXBodyWriter {
 
   void WriteItem(const TCustomKXItemInfo& item, const TDocXSurroundings& around);
   void WriteRunStart(int style_no, bool hidden);
+  void WriteText(std::u16string_view chars, const TFontInfo& font);
   void WriteBookmark(std::u16string_view name);
   /// False, with nothing written, when the item has no link that may be exported.
   bool WriteLinkStart(const TKXItemStrings& strings);
