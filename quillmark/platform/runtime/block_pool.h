@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+
+namespace quillmark {
+
+/// Memory for objects of one size, handed out from blocks of many. A report holds millions of
+/// cells and text items, and taking each of them from `malloc` on its own costs as much time as
+/// filling them, in the allocator's bookkeeping when they are made and when they are freed.
+///
+/// Any thread may allocate and free, also memory that another thread has allocated. Freed objects
+/// are handed out again; the blocks go back to the system all at once when the last object is
+/// freed. So the pool holds as much memory as its objects did at their peak while any is alive.
+class TBlockPool {
+ public:
+  /// `object_size` is rounded up to a multiple of 8, which is the alignment that objects get.
+  explicit constexpr TBlockPool(std::size_t object_size)
+      : object_size_((object_size + kAlignment - 1) / kAlignment * kAlignment) {}
+  TBlockPool(const TBlockPool&) = delete;
+  TBlockPool& operator=(const TBlockPool&) = delete;
+
+  static constexpr std::size_t kAlignment = 8;
+  /// Below the size from which `malloc` maps memory of its own, so that blocks lie in the heap.
+  static constexpr std::size_t kBlockBytes = 64 << 10;
+
+  /// Throws `std::bad_alloc` when the system has no memory left.
+  void* Allocate();
+  /// Takes what `Allocate` of this pool has returned.
+  void Deallocate(void* object) noexcept;
+
+  /// The objects that are allocated now, and the blocks that hold them.
+  std::size_t LiveObjects() const;
+  std::size_t Blocks() const;
+
+ private:
+  struct Block;
+  struct Freed {
+    Freed* next;
+  };
+  static constexpr std::size_t kHeaderBytes = 16;
+
+  mutable std::mutex mutex_;
+  std::size_t object_size_;
+  Freed* freed_ = nullptr;     ///< Freed objects, the latest first.
+  char* untouched_ = nullptr;  ///< The rest of the latest block, up to `end_`.
+  char* end_ = nullptr;
+  Block* blocks_ = nullptr;
+  std::size_t live_objects_ = 0;
+  std::size_t block_count_ = 0;
+};
+
+/// Gives a final class its own `TBlockPool`, which lives as long as the program, so that objects
+/// in static storage may be freed at exit in any order:
+///
+///     class TKXTextItemInfo final : public TCustomKXItemInfo, public TPooled<TKXTextItemInfo> {
+template <typename T>
+class TPooled {
+ public:
+  static void* operator new(std::size_t size) {
+    return size == sizeof(T) ? Pool().Allocate() : ::operator new(size);
+  }
+  static void operator delete(void* object, std::size_t size) noexcept {
+    if (size == sizeof(T)) {
+      Pool().Deallocate(object);
+    } else {
+      ::operator delete(object);
+    }
+  }
+
+  static TBlockPool& Pool() {
+    // Never destroyed: a document in static storage may outlive every other static object.
+    static constinit TBlockPool pool(sizeof(T));
+    return pool;
+  }
+
+ protected:
+  TPooled() = default;
+};
+
+}  // namespace quillmark
