@@ -1,7 +1,9 @@
 #include "quillmark/platform/runtime/block_pool.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -14,8 +16,14 @@ struct TBlockPool::Block {
   Block* next;
 };
 
+void TBlockPool::TSpinLock::lock() noexcept {
+  while (locked_.test_and_set(std::memory_order_acquire)) {
+    while (locked_.test(std::memory_order_relaxed)) std::this_thread::yield();
+  }
+}
+
 void* TBlockPool::Allocate() {
-  const std::scoped_lock lock(mutex_);
+  const std::scoped_lock lock(lock_);
   ++live_objects_;
   if (freed_) {
     void* object = freed_;
@@ -42,7 +50,7 @@ void TBlockPool::Deallocate(void* object) noexcept {
   if (!object) return;
   Block* blocks = nullptr;
   {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(lock_);
     if (--live_objects_ == 0) {
       // The last object is gone, as when a report is freed: all blocks go back at once.
       blocks = std::exchange(blocks_, nullptr);
@@ -57,12 +65,12 @@ void TBlockPool::Deallocate(void* object) noexcept {
 }
 
 std::size_t TBlockPool::LiveObjects() const {
-  const std::scoped_lock lock(mutex_);
+  const std::scoped_lock lock(lock_);
   return live_objects_;
 }
 
 std::size_t TBlockPool::Blocks() const {
-  const std::scoped_lock lock(mutex_);
+  const std::scoped_lock lock(lock_);
   return block_count_;
 }
 

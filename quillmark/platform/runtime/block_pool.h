@@ -1,7 +1,7 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
-#include <mutex>
 
 namespace quillmark {
 
@@ -34,13 +34,22 @@ class TBlockPool {
   std::size_t Blocks() const;
 
  private:
+  /// Held for a few instructions at a time, where a mutex would cost as much as the work.
+  class TSpinLock {
+   public:
+    void lock() noexcept;
+    void unlock() noexcept { locked_.clear(std::memory_order_release); }
+
+   private:
+    std::atomic_flag locked_;
+  };
   struct Block;
   struct Freed {
     Freed* next;
   };
   static constexpr std::size_t kHeaderBytes = 16;
 
-  mutable std::mutex mutex_;
+  mutable TSpinLock lock_;
   std::size_t object_size_;
   Freed* freed_ = nullptr;     ///< Freed objects, the latest first.
   char* untouched_ = nullptr;  ///< The rest of the latest block, up to `end_`.
