@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
+#include <new>
+#include <utility>
 
 namespace quillmark {
 
@@ -85,6 +88,48 @@ class TPooled {
 
  protected:
   TPooled() = default;
+};
+
+/// For a container of short runs of `T`, as a table's row of slots: a run of up to `kMaxCount`
+/// elements comes from a pool for its length, a longer one from `operator new`.
+template <typename T, std::size_t kMaxCount>
+class TPoolAllocator {
+ public:
+  using value_type = T;
+
+  TPoolAllocator() = default;
+  template <typename U>
+  TPoolAllocator(const TPoolAllocator<U, kMaxCount>& /*other*/) {}  // NOLINT: as allocators are.
+  template <typename U>
+  struct rebind {  // NOLINT(readability-identifier-naming): what containers look for.
+    using other = TPoolAllocator<U, kMaxCount>;
+  };
+
+  T* allocate(std::size_t count) {
+    if (count == 0 || count > kMaxCount) return static_cast<T*>(::operator new(count * sizeof(T)));
+    return static_cast<T*>(Pool(count).Allocate());
+  }
+  void deallocate(T* elements, std::size_t count) noexcept {
+    if (count == 0 || count > kMaxCount) return ::operator delete(elements);
+    Pool(count).Deallocate(elements);
+  }
+
+  bool operator==(const TPoolAllocator& /*other*/) const { return true; }
+
+ private:
+  static_assert(alignof(T) <= TBlockPool::kAlignment);
+
+  static TBlockPool& Pool(std::size_t count) {
+    // Never destroyed, as those of `TPooled`.
+    static constinit std::array<TBlockPool, kMaxCount> pools =
+        MakePools(std::make_index_sequence<kMaxCount>());
+    return pools[count - 1];
+  }
+  template <std::size_t... kIndexes>
+  static constexpr std::array<TBlockPool, kMaxCount> MakePools(
+      std::index_sequence<kIndexes...> /*indexes*/) {
+    return {TBlockPool(sizeof(T) * (kIndexes + 1))...};
+  }
 };
 
 }  // namespace quillmark
