@@ -62,8 +62,9 @@ class TBlockPool {
   std::size_t block_count_ = 0;
 };
 
-/// Gives a final class its own `TBlockPool`, which lives as long as the program, so that objects
-/// in static storage may be freed at exit in any order:
+/// Gives a class its own `TBlockPool`, which lives as long as the program, so that objects in
+/// static storage may be freed at exit in any order. A derived class of another size takes its
+/// memory from `operator new`:
 ///
 ///     class TKXTextItemInfo final : public TCustomKXItemInfo, public TPooled<TKXTextItemInfo> {
 template <typename T>

@@ -1,5 +1,6 @@
 #include "quillmark/platform/runtime/block_pool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -48,6 +49,21 @@ TEST(BlockPool, HandsOutSeparateObjectsAndReturnsTheBlocksWithTheLast) {
   EXPECT_EQ(pool.Blocks(), 1u);
   pool.Deallocate(object);
   EXPECT_EQ(pool.Blocks(), 0u);
+}
+
+TEST(PoolAllocator, RunsGrowFromPoolsIntoTheHeapAndBack) {
+  std::vector<std::int64_t, TPoolAllocator<std::int64_t, 4>> numbers;
+  std::vector<std::int64_t> expected;
+  for (std::int64_t i = 0; i < 12; ++i) {
+    numbers.push_back(i * i);
+    expected.push_back(i * i);
+    ASSERT_TRUE(std::equal(numbers.begin(), numbers.end(), expected.begin(), expected.end())) << i;
+  }
+  numbers.resize(3);
+  numbers.shrink_to_fit();
+  EXPECT_THAT(numbers, testing::ElementsAre(0, 1, 4));
+  numbers.insert(numbers.begin() + 1, 2, -1);
+  EXPECT_THAT(numbers, testing::ElementsAre(0, -1, -1, 1, 4));
 }
 
 TEST(BlockPoolThreads, ObjectsMadeInOneThreadMayBeFreedInAnother) {
