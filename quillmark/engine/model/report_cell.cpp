@@ -5,6 +5,8 @@
 
 namespace quillmark {
 
+template class TPooled<TKXReportTableCellData>;
+
 static_assert(sizeof(TKXReportTableCellData) <= 64, "a large report holds millions of cells");
 
 TKXReportTableItemInfo* TKXReportTableCellData::GetReportTable() const {

@@ -82,4 +82,6 @@ class TKXReportTableCellData final : public TKXTableCellData,
   TSharedValue<Values> values_;
 };
 
+extern template class TPooled<TKXReportTableCellData>;
+
 }  // namespace quillmark

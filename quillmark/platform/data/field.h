@@ -64,4 +64,6 @@ class TField : public TPooled<TField> {
   TFields fields_;
 };
 
+extern template class TPooled<TField>;
+
 }  // namespace quillmark

@@ -64,9 +64,13 @@ class TBlockPool {
 
 /// Gives a class its own `TBlockPool`, which lives as long as the program, so that objects in
 /// static storage may be freed at exit in any order. A derived class of another size takes its
-/// memory from `operator new`:
+/// memory from `operator new`. The library instantiates each use once, so that a program that
+/// makes such objects shares the pool with the library that frees them:
 ///
 ///     class TKXTextItemInfo final : public TCustomKXItemInfo, public TPooled<TKXTextItemInfo> {
+///     ...
+///     extern template class TPooled<TKXTextItemInfo>;  // In the header,
+///     template class TPooled<TKXTextItemInfo>;         // and in its source.
 template <typename T>
 class TPooled {
  public:
@@ -81,15 +85,18 @@ class TPooled {
     }
   }
 
-  static TBlockPool& Pool() {
-    // Never destroyed: a document in static storage may outlive every other static object.
-    static constinit TBlockPool pool(sizeof(T));
-    return pool;
-  }
+  static TBlockPool& Pool();
 
  protected:
   TPooled() = default;
 };
+
+template <typename T>
+TBlockPool& TPooled<T>::Pool() {
+  // Never destroyed: a document in static storage may outlive every other static object.
+  static constinit TBlockPool pool(sizeof(T));
+  return pool;
+}
 
 /// For a container of short runs of `T`, as a table's row of slots: a run of up to `kMaxCount`
 /// elements comes from a pool for its length, a longer one from `operator new`.
@@ -120,17 +127,21 @@ class TPoolAllocator {
  private:
   static_assert(alignof(T) <= TBlockPool::kAlignment);
 
-  static TBlockPool& Pool(std::size_t count) {
-    // Never destroyed, as those of `TPooled`.
-    static constinit std::array<TBlockPool, kMaxCount> pools =
-        MakePools(std::make_index_sequence<kMaxCount>());
-    return pools[count - 1];
-  }
+  static TBlockPool& Pool(std::size_t count);
   template <std::size_t... kIndexes>
   static constexpr std::array<TBlockPool, kMaxCount> MakePools(
       std::index_sequence<kIndexes...> /*indexes*/) {
     return {TBlockPool(sizeof(T) * (kIndexes + 1))...};
   }
 };
+
+/// As `TPooled`, instantiated once in the library.
+template <typename T, std::size_t kMaxCount>
+TBlockPool& TPoolAllocator<T, kMaxCount>::Pool(std::size_t count) {
+  // Never destroyed, as those of `TPooled`.
+  static constinit std::array<TBlockPool, kMaxCount> pools =
+      MakePools(std::make_index_sequence<kMaxCount>());
+  return pools[count - 1];
+}
 
 }  // namespace quillmark

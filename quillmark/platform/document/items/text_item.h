@@ -36,4 +36,6 @@ class TKXTabItemInfo final : public TCustomKXItemInfo {
   void DefineProperties(TFiler& filer) override;
 };
 
+extern template class TPooled<TKXTextItemInfo>;
+
 }  // namespace quillmark

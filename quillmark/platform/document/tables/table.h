@@ -254,4 +254,6 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
   int last_item_no_ = 0;  // Where the search for its index begins.
 };
 
+extern template class TPoolAllocator<TKXTableItemInfo::Slot, TKXTableItemInfo::kPooledRowLength>;
+
 }  // namespace quillmark
