@@ -5,7 +5,9 @@
 
 namespace quillmark {
 
-static_assert(sizeof(TKXReportTableCellData) <= 72, "a large report holds millions of cells");
+template class TPooled<TKXReportTableCellData>;
+
+static_assert(sizeof(TKXReportTableCellData) <= 64, "a large report holds millions of cells");
 
 TKXReportTableItemInfo* TKXReportTableCellData::GetReportTable() const {
   // Only report tables create report cells, and pasting keeps a table's own class of cells.

@@ -2,6 +2,7 @@
 
 #include "quillmark/engine/visualizers/visualizer_base.h"
 #include "quillmark/platform/document/tables/cell.h"
+#include "quillmark/platform/runtime/block_pool.h"
 
 namespace quillmark {
 
@@ -11,7 +12,8 @@ class TKXReportTableItemInfo;
 
 /// A cell of a report table. Its copies share their attributes, and a cell that has neither
 /// attributes nor values allocates nothing for them.
-class TKXReportTableCellData final : public TKXTableCellData {
+class TKXReportTableCellData final : public TKXTableCellData,
+                                     public TPooled<TKXReportTableCellData> {
  public:
   static constexpr TAlphaColor kDefaultHighlightColor = 0xFF89C541;
 
@@ -79,5 +81,7 @@ class TKXReportTableCellData final : public TKXTableCellData {
   TSharedValue<Attributes> attributes_;
   TSharedValue<Values> values_;
 };
+
+extern template class TPooled<TKXReportTableCellData>;
 
 }  // namespace quillmark

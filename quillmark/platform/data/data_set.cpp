@@ -73,6 +73,7 @@ TField& TDataSet::FieldByName(std::u16string_view name) const {
 
 void TDataSet::DefineFields(std::span<const TFieldDef> definitions) {
   numbered_fields_.clear();
+  numbered_fields_.reserve(definitions.size());
   Redefine(fields_, definitions);
 }
 

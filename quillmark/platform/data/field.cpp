@@ -7,6 +7,8 @@
 #include "quillmark/platform/runtime/encoding.h"
 
 namespace quillmark {
+
+template class TPooled<TField>;
 namespace {
 
 struct TToVariant {

@@ -5,6 +5,7 @@
 
 #include "quillmark/platform/data/field_data.h"
 #include "quillmark/platform/data/field_type.h"
+#include "quillmark/platform/runtime/block_pool.h"
 
 namespace quillmark {
 
@@ -23,7 +24,7 @@ struct TFieldDef {
 /// A column of a data set, through which the current record is read. Null reads as an empty text,
 /// 0 or false. A value that does not convert throws `EConvertError`, and a closed data set
 /// `EDatabaseError`.
-class TField {
+class TField : public TPooled<TField> {
  public:
   explicit TField(TDataSet& data_set) : data_set_(data_set) {}
   TField(const TField&) = delete;
@@ -62,5 +63,7 @@ class TField {
   int field_no_ = 0;
   TFields fields_;
 };
+
+extern template class TPooled<TField>;
 
 }  // namespace quillmark

@@ -10,6 +10,9 @@ namespace {
 
 // Blocks grow with the store, so that a result of ten records stays small.
 constexpr std::size_t kSmallestBlock = 256;
+/// Room for the records and blocks of a small result, which grows as any vector beyond it.
+constexpr std::size_t kFirstRecords = 16;
+constexpr std::size_t kFirstBlocks = 4;
 constexpr std::size_t kLargestBlock = 1 << 20;
 
 enum class Tag : char {
@@ -135,6 +138,7 @@ void PackFieldData(const TFieldData& data, std::string& record) {
 }
 
 void TRecordStore::Add(std::string_view record) {
+  if (blocks_.empty()) blocks_.reserve(kFirstBlocks);
   if (blocks_.empty() || record.size() > block_size_ - block_used_) {
     const std::size_t size =
         std::max(record.size(), std::clamp(byte_count_, kSmallestBlock, kLargestBlock));
@@ -144,6 +148,8 @@ void TRecordStore::Add(std::string_view record) {
   }
   char* place = blocks_.back().get() + block_used_;
   NoteHeapGrowth(place);
+  // Most queries of a report are the sub-queries of its records, with a few records each.
+  if (records_.empty()) records_.reserve(kFirstRecords);
   records_.push_back(place);
   block_used_ += record.copy(place, record.size());
   byte_count_ += record.size() + sizeof place;

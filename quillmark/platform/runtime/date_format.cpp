@@ -24,13 +24,20 @@ class TDateWriter {
       : value_(value), date_(DecodeDate(value)), time_(DecodeTime(value)), settings_(settings) {}
 
   TKXUnicodeString Format(std::u16string_view picture) && {
-    out_.reserve(picture.size() + kUsualGrowth);
+    // Written to a buffer that the thread keeps, so that the result, which a report often keeps,
+    // takes one allocation of its own size.
+    thread_local TKXUnicodeString buffer;
+    buffer.clear();
+    out_ = &buffer;
     WritePicture(picture);
-    return std::move(out_);
+    TKXUnicodeString result(buffer);
+    if (buffer.capacity() > kMostKeptChars) buffer = {};
+    return result;
   }
 
  private:
-  static constexpr std::size_t kUsualGrowth = 20;
+  /// A long picture's buffer is not kept.
+  static constexpr std::size_t kMostKeptChars = 256;
 
   void WritePicture(std::u16string_view text) {
     TDatePicture picture(text);
@@ -115,22 +122,22 @@ class TDateWriter {
   void WriteNumber(int number, int min_digits) {
     char digits[4];
     const char* const end = std::to_chars(digits, std::end(digits), number).ptr;
-    for (auto count = end - digits; count < min_digits; ++count) out_ += u'0';
-    for (const char* digit = digits; digit != end; ++digit) out_ += *digit;
+    for (auto count = end - digits; count < min_digits; ++count) *out_ += u'0';
+    for (const char* digit = digits; digit != end; ++digit) *out_ += *digit;
   }
 
   void WriteSeparator(char16_t separator) {
-    if (separator) out_ += separator;
+    if (separator) *out_ += separator;
   }
 
-  void Write(std::u16string_view text) { out_ += text; }
+  void Write(std::u16string_view text) { *out_ += text; }
 
   TDateTime value_;
   TDateParts date_;
   TTimeParts time_;
   const TFormatSettings& settings_;
   bool in_form_ = false;
-  TKXUnicodeString out_;
+  TKXUnicodeString* out_ = nullptr;
 };
 
 }  // namespace

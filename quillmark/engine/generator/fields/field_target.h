@@ -16,6 +16,9 @@ class TKXFieldTarget {
   virtual void WriteLine(std::u16string_view text, TAlphaColor color) = 0;
   /// In a document, line breaks make paragraphs and tabs make items.
   virtual void WriteLines(std::u16string_view text) = 0;
+  /// As the two above, for a value made for the call, which a target may keep instead of a copy.
+  virtual void WriteValue(TKXUnicodeString&& text, TAlphaColor color) { WriteLine(text, color); }
+  virtual void WriteValueLines(TKXUnicodeString&& text) { WriteLines(text); }
 
   /// A Null value writes nothing, unless the target needs a word for it.
   virtual void WriteNull() {}

@@ -88,6 +88,23 @@ void TKXItemRewriter::WriteLines(std::u16string_view text) {
   InsertAtEnd([&](auto& data, auto& position) { InsertMultilineText(data, position, text); });
 }
 
+void TKXItemRewriter::WriteValue(TKXUnicodeString&& text, TAlphaColor color) {
+  // A value that has grown by appending may have twice the room it needs; up to one step of the
+  // allocator's sizes, keeping it costs no more memory than a copy.
+  constexpr std::size_t kMostSpareChars = 8;
+  if (!text.empty() && color == kNoColor && text.capacity() - text.size() <= kMostSpareChars &&
+      Open().Text.empty() && Pending().empty()) {
+    Open().Text = std::move(text);
+  } else {
+    WriteLine(text, color);
+  }
+}
+
+void TKXItemRewriter::WriteValueLines(TKXUnicodeString&& text) {
+  if (IsPlainLine(text)) return WriteValue(std::move(text), kNoColor);
+  WriteLines(text);
+}
+
 void TKXItemRewriter::InsertBlob(const Insertion& insert) { InsertAtEnd(insert); }
 
 TKXTextItemInfo& TKXItemRewriter::Open() {

@@ -29,6 +29,8 @@ class TKXItemRewriter final : public TKXFieldTarget {
 
   void WriteLine(std::u16string_view text, TAlphaColor color) override;
   void WriteLines(std::u16string_view text) override;
+  void WriteValue(TKXUnicodeString&& text, TAlphaColor color) override;
+  void WriteValueLines(TKXUnicodeString&& text) override;
   bool AllowBlobs() const override { return true; }
   void InsertBlob(const Insertion& insert) override;
 

@@ -74,6 +74,14 @@ bool TKXValueOutput::OutputTextAs(TKXReportFieldType shown_as, std::u16string_vi
                         InBraces(field_.Text).append(u":").append(value));
 }
 
+bool TKXValueOutput::OutputTextAs(TKXReportFieldType shown_as, TKXUnicodeString&& value) {
+  if (shown_as != kxrftText || !format_->Text().empty()) {
+    return OutputTextAs(shown_as, std::u16string_view(value));
+  }
+  target_.WriteValueLines(std::move(value));
+  return true;
+}
+
 bool TKXValueOutput::OutputIntegerAs(TKXReportFieldType shown_as, std::int64_t value) {
   switch (shown_as) {
     case kxrftText:
@@ -117,7 +125,7 @@ bool TKXValueOutput::OutputBooleanAs(TKXReportFieldType shown_as, bool value) {
 }
 
 bool TKXValueOutput::OutputDateTimeAs(TKXReportFieldType shown_as, TDateTime value) {
-  target_.WriteLines(DateTimeText(shown_as, format_->Text(), value));
+  target_.WriteValueLines(DateTimeText(shown_as, format_->Text(), value));
   return true;
 }
 
@@ -182,12 +190,12 @@ bool TKXValueOutput::OutputMaskedText(std::u16string_view text, bool single_line
 bool TKXValueOutput::OutputInteger(std::int64_t value) {
   const TKXReportIntFormat& format = format_->ForInteger();
   if (format.Valid) {
-    target_.WriteLine(GetIntString(format.IntFormat, format.MinDigits, value),
-                      format.Colors.For(value));
+    target_.WriteValue(GetIntString(format.IntFormat, format.MinDigits, value),
+                       format.Colors.For(value));
     return true;
   }
   if (!Report(kxrgeInvalidFormatString)) return false;
-  target_.WriteLine(IntToStr(value), kNoColor);
+  target_.WriteValue(IntToStr(value), kNoColor);
   return true;
 }
 
@@ -195,11 +203,10 @@ bool TKXValueOutput::OutputFloat(double value) {
   const TKXReportFloatFormat& format = format_->ForFloat();
   if (!format.Valid && !Report(kxrgeInvalidFormatString)) return false;
   const bool has_picture = format.Valid && !format.Picture.empty();
-  const TKXUnicodeString text = has_picture ? FormatFloat(format.Picture, value, format.Separators)
-                                : target_.WantsExactNumbers()
-                                    ? FloatToShortestStr(value, format.Separators)
-                                    : FloatToStr(value, format.Separators);
-  target_.WriteLine(text, format.Valid ? format.Colors.For(ZeroIfTiny(value)) : kNoColor);
+  target_.WriteValue(has_picture ? FormatFloat(format.Picture, value, format.Separators)
+                     : target_.WantsExactNumbers() ? FloatToShortestStr(value, format.Separators)
+                                                   : FloatToStr(value, format.Separators),
+                     format.Valid ? format.Colors.For(ZeroIfTiny(value)) : kNoColor);
   return true;
 }
 

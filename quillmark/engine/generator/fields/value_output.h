@@ -19,6 +19,8 @@ class TKXValueOutput {
       : run_(run), field_(field), format_(&field.Format), target_(target) {}
 
   bool OutputTextAs(TKXReportFieldType shown_as, std::u16string_view value);
+  /// A value made for the call may become the text of the document as it is.
+  bool OutputTextAs(TKXReportFieldType shown_as, TKXUnicodeString&& value);
   bool OutputIntegerAs(TKXReportFieldType shown_as, std::int64_t value);
   bool OutputFloatAs(TKXReportFieldType shown_as, double value);
   bool OutputBooleanAs(TKXReportFieldType shown_as, bool value);

@@ -2,38 +2,70 @@
 
 namespace quillmark {
 
+static_assert(sizeof(TKXItemList) == sizeof(void*), "a large report holds millions of cells");
+
+TKXItemList& TKXItemList::operator=(TKXItemList&& other) noexcept {
+  TKXItemList old(std::move(*this));
+  owned_ = std::exchange(other.owned_, nullptr);
+  return *this;
+}
+
+TKXItemList::~TKXItemList() {
+  if (IsMany()) {
+    TakeMany();
+  } else {
+    TakeSole();
+  }
+}
+
+TKXItemPtr TKXItemList::TakeSole() {
+  return TKXItemPtr(
+      static_cast<TCustomKXItemInfo*>(static_cast<void*>(std::exchange(owned_, nullptr))));
+}
+
+std::unique_ptr<TKXItemList::Items> TKXItemList::TakeMany() {
+  std::unique_ptr<Items> items(&Many());
+  owned_ = nullptr;
+  return items;
+}
+
+void TKXItemList::SetMany(std::unique_ptr<Items> items) {
+  owned_ = static_cast<char*>(static_cast<void*>(items.release())) + 1;
+}
+
 void TKXItemList::Insert(int index, TKXItemPtr item) {
-  if (!many_ && !sole_) {
-    sole_ = std::move(item);
+  if (!owned_) {
+    owned_ = static_cast<char*>(static_cast<void*>(item.release()));
     return;
   }
-  if (!many_) {
-    auto many = std::make_unique<TGapBuffer<TKXItemPtr>>();
-    many->Insert(0, 2);
-    (*many)[index] = std::move(item);
-    (*many)[1 - index] = std::move(sole_);
-    many_ = std::move(many);
+  if (IsMany()) {
+    Many().Insert(index, 1);
+    Many()[index] = std::move(item);
     return;
   }
-  many_->Insert(index, 1);
-  (*many_)[index] = std::move(item);
+  auto many = std::make_unique<Items>();
+  many->Insert(0, 2);
+  (*many)[index] = std::move(item);
+  (*many)[1 - index] = TakeSole();
+  SetMany(std::move(many));
 }
 
 TKXItemPtr TKXItemList::Extract(int index) {
-  TKXItemPtr item = std::move(many_ ? (*many_)[index] : sole_);
+  TKXItemPtr item = IsMany() ? std::move(Many()[index]) : TakeSole();
   Erase(index, 1);
   return item;
 }
 
 void TKXItemList::Erase(int first, int count) {
-  if (!many_) {
-    if (count > 0) sole_.reset();
+  if (!IsMany()) {
+    if (count > 0) TakeSole();
     return;
   }
-  many_->Erase(first, count);
+  Many().Erase(first, count);
+  if (Many().Size() > 1) return;
   // A cell whose text was cut and joined again is as light as it was before.
-  if (many_->Size() == 1) sole_ = std::move((*many_)[0]);
-  if (many_->Size() <= 1) many_.reset();
+  const std::unique_ptr<Items> many = TakeMany();
+  if (many->Size() == 1) owned_ = static_cast<char*>(static_cast<void*>((*many)[0].release()));
 }
 
 }  // namespace quillmark

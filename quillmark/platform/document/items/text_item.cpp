@@ -4,6 +4,8 @@
 
 namespace quillmark {
 
+template class TPooled<TKXTextItemInfo>;
+
 std::unique_ptr<TCustomKXItemInfo> TKXTextItemInfo::Clone() const {
   return std::make_unique<TKXTextItemInfo>(*this);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "quillmark/platform/document/items/item.h"
+#include "quillmark/platform/runtime/block_pool.h"
 
 namespace quillmark {
 
 /// Text in one style. Tabs and line breaks are items and flags of their own: a control character
 /// that gets in here all the same shows as a space. An empty item holds an empty line open.
-class TKXTextItemInfo final : public TCustomKXItemInfo {
+class TKXTextItemInfo final : public TCustomKXItemInfo, public TPooled<TKXTextItemInfo> {
  public:
   using Family = TKXTextItemInfo;
   static constexpr TKXItemKind kKind = TKXItemKind::kText;
@@ -34,5 +35,7 @@ class TKXTabItemInfo final : public TCustomKXItemInfo {
   std::unique_ptr<TCustomKXItemInfo> Clone() const override;
   void DefineProperties(TFiler& filer) override;
 };
+
+extern template class TPooled<TKXTextItemInfo>;
 
 }  // namespace quillmark

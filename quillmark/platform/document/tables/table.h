@@ -5,6 +5,7 @@
 #include "quillmark/platform/document/tables/cell.h"
 #include "quillmark/platform/document/tables/table_formatting.h"
 #include "quillmark/platform/graphics/picture.h"
+#include "quillmark/platform/runtime/block_pool.h"
 
 namespace quillmark {
 
@@ -195,7 +196,9 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
     int rows_to_main = 0;
     int cols_to_main = 0;
   };
-  using Row = std::vector<Slot>;
+  /// Most tables are narrow, and a report has a row for each record.
+  static constexpr std::size_t kPooledRowLength = 16;
+  using Row = std::vector<Slot, TPoolAllocator<Slot, kPooledRowLength>>;
 
   const Slot& CheckedSlot(int row, int col) const {
     CheckIndex(row, GetRowCount());
@@ -250,5 +253,7 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
   TCustomKXData* parent_ = nullptr;
   int last_item_no_ = 0;  // Where the search for its index begins.
 };
+
+extern template class TPoolAllocator<TKXTableItemInfo::Slot, TKXTableItemInfo::kPooledRowLength>;
 
 }  // namespace quillmark

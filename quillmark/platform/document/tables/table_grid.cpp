@@ -4,6 +4,8 @@
 #include "quillmark/platform/runtime/limits.h"
 
 namespace quillmark {
+
+template class TPoolAllocator<TKXTableItemInfo::Slot, TKXTableItemInfo::kPooledRowLength>;
 namespace {
 
 /// The members of a range that run along rows, or along columns.

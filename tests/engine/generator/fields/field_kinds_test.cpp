@@ -42,6 +42,8 @@ TEST(Fields, ValuesAreShownAsTheTypeAskedFor) {
       {u"{When time \"yyyy hh:nn:ss.zzz\"}", "1899 05:06:07.000"},
       {u"{When \"ss.zzz\"}", "07.890"},
       {u"a{Memo}b", "aone\ntwob"},
+      {u"{Memo}", "one\ntwo"},
+      {u"{When \"yyyy-mm-dd\"}", "1925-03-04"},
       {u"[{Photo text}{PhotoBlob text}]", "[]"},
       {u"a{Photo}b{PhotoBlob}", "a|(picture)|b|(picture)"},
       {u"{Odd text}", "odd"},
