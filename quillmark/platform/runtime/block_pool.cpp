@@ -7,6 +7,10 @@
 #include <type_traits>
 #include <utility>
 
+/// Null unless the program runs under the address sanitizer, as the fuzzers do.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" [[gnu::weak]] int __asan_address_is_poisoned(const volatile void* address);
+
 namespace quillmark {
 
 static_assert(std::is_trivially_destructible_v<TBlockPool>, "pools must outlive static objects");
@@ -22,7 +26,16 @@ void TBlockPool::TSpinLock::lock() noexcept {
   }
 }
 
+bool TBlockPool::SeparatesObjects() { return __asan_address_is_poisoned != nullptr; }
+
 void* TBlockPool::Allocate() {
+  if (SeparatesObjects()) {
+    void* object = std::malloc(object_size_);
+    if (!object) throw std::bad_alloc();
+    const std::scoped_lock lock(lock_);
+    ++live_objects_;
+    return object;
+  }
   const std::scoped_lock lock(lock_);
   ++live_objects_;
   if (freed_) {
@@ -48,6 +61,12 @@ void* TBlockPool::Allocate() {
 
 void TBlockPool::Deallocate(void* object) noexcept {
   if (!object) return;
+  if (SeparatesObjects()) {
+    std::free(object);
+    const std::scoped_lock lock(lock_);
+    --live_objects_;
+    return;
+  }
   Block* blocks = nullptr;
   {
     const std::scoped_lock lock(lock_);

@@ -27,12 +27,17 @@ class TBlockPool {
   /// Below the size from which `malloc` maps memory of its own, so that blocks lie in the heap.
   static constexpr std::size_t kBlockBytes = 64 << 10;
 
+  /// Whether each object is allocated on its own, as under the address sanitizer and the fuzzers,
+  /// whose allocator then sees every object's life and catches a use after it is freed.
+  static bool SeparatesObjects();
+
   /// Throws `std::bad_alloc` when the system has no memory left.
   void* Allocate();
   /// Takes what `Allocate` of this pool has returned.
   void Deallocate(void* object) noexcept;
 
-  /// The objects that are allocated now, and the blocks that hold them.
+  /// The objects that are allocated now, and the blocks that hold them (none while objects are
+  /// separate).
   std::size_t LiveObjects() const;
   std::size_t Blocks() const;
 

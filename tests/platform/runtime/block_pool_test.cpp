@@ -13,6 +13,7 @@ namespace quillmark {
 namespace {
 
 TEST(BlockPool, HandsOutSeparateObjectsAndReturnsTheBlocksWithTheLast) {
+  if (TBlockPool::SeparatesObjects()) GTEST_SKIP() << "Objects have no blocks";
   TBlockPool pool(20);  // Rounded up to 24.
   const int count = 3 * static_cast<int>(TBlockPool::kBlockBytes / 24);
   std::vector<void*> objects;
@@ -98,6 +99,7 @@ TEST(BlockPoolThreads, ObjectsMadeInOneThreadMayBeFreedInAnother) {
   }
   EXPECT_EQ(pool.LiveObjects(), static_cast<std::size_t>(kPerThread));
   for (void* object : kept) pool.Deallocate(object);
+  EXPECT_EQ(pool.LiveObjects(), 0u);
   EXPECT_EQ(pool.Blocks(), 0u);
 }
 
