@@ -19,8 +19,11 @@ enum TKXOmissionKind : std::uint8_t {
   kxokFootnotes,  ///< With their marks.
   kxokEndnotes,
   kxokComments,
-  kxokEmbeddedDocuments,     ///< Other files that a DocX file brings in whole.
-  kxokDrawingTexts,          ///< Drawing objects with text.
+  kxokEmbeddedDocuments,  ///< Other files that a DocX file brings in whole.
+  kxokDrawingTexts,       ///< Drawing objects with text.
+  kxokDrawings,           ///< Shapes, lines and objects with neither a picture nor text.
+  kxokCharts,
+  kxokDiagrams,
   kxokFieldsWithoutResult,   ///< Named by their first word, such as MACROBUTTON.
   kxokLargePictures,         ///< Beyond `kMaxPicturePixels`, or `kMaxPixelsPerByte`.
   kxokUnreadablePictures,    ///< Damaged, or of a format that can't be shown.

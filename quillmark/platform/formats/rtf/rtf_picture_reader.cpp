@@ -208,6 +208,7 @@ void TShape::ReadProperty(TTokenizer& tokens, int code_page, TKXOmissions& omiss
     if (token.Is("sn")) name = tokens.ReadText(code_page);
     if (token.Is("sv") && name == kDescriptionProperty) description_ = tokens.ReadText(code_page);
     if (token.Is("pict") && name == kPictureProperty) {
+      has_content_ = true;
       picture_ = ReadPicture(tokens, code_page, omissions);
     }
   });

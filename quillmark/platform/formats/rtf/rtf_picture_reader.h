@@ -17,6 +17,10 @@ class TShape {
  public:
   /// False when the word is not about shapes. A property is consumed up to its closing brace.
   bool Apply(const TToken& word, TTokenizer& tokens, int code_page, TKXOmissions& omissions);
+  /// Its text box, whose text runs on in the paragraph.
+  void NoteText() { has_content_ = true; }
+  /// Whether it had a picture, kept or said to be left out, or text.
+  bool HasContent() const { return has_content_; }
   /// The picture, if there is one, in the shape's size. The shape is as new afterwards.
   TPicturePtr TakePicture();
 
@@ -29,6 +33,7 @@ class TShape {
   int top_ = 0;
   int right_ = 0;
   int bottom_ = 0;
+  bool has_content_ = false;
 };
 
 }  // namespace quillmark::rtf

@@ -159,11 +159,17 @@ class TReader {
       document_.Omissions().Add(content.IsEndnote ? kxokEndnotes : kxokFootnotes);
     } else if (*kind == kxokComments || content.HasText) {
       document_.Omissions().Add(*kind);
+    } else if (*kind == kxokDrawingTexts) {
+      document_.Omissions().Add(kxokDrawings);
     }
   }
 
   void EndGroup() {
-    if (Group().IsShape) body_.AddPicture(shape_.TakePicture(), Group());
+    if (Group().IsShape) {
+      // The model draws no shapes: one with neither a picture nor text is left out.
+      if (!shape_.HasContent()) document_.Omissions().Add(kxokDrawings);
+      body_.AddPicture(shape_.TakePicture(), Group());
+    }
     if (!Group().FieldWithoutResult.empty()) {
       NoteFieldWithoutResult(document_.Omissions(), Group().FieldWithoutResult);
     }
@@ -232,7 +238,11 @@ class TReader {
          [](R& r, int) { r.Group().Characters.Border = r.header_.ReadBorder(r.tokens_); }},
         {"pict", [](R& r, int) { r.AddPicture(); }},
         {"shp", [](R& r, int) { r.Group().IsShape = true; }},
-        {"shptxt", [](R& r, int) { r.Group().InTextBox = true; }},
+        {"shptxt",
+         [](R& r, int) {
+           r.Group().InTextBox = true;
+           r.shape_.NoteText();
+         }},
         // Optional groups that are read like any other.
         {"shppict", [](R&, int) {}},
         {"shpinst", [](R&, int) {}},

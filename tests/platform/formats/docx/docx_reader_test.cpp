@@ -284,7 +284,12 @@ TEST(DocXReader, NotesEachKindOfPartThatItLeavesOutWithItsCount) {
       Field("<r><instrText>MACROBUTTON Empty</instrText></r>", "") +
       "<r><drawing><inline><pic><blipFill><blip embed='big'/></blipFill></pic></inline></drawing>"
       "</r><r><drawing><inline><pic><blipFill><blip link='web'/></blipFill></pic></inline>"
-      "</drawing></r></p><altChunk id='chunk'/>";
+      "</drawing></r>"
+      "<r><drawing><inline><graphic><graphicData><chart id='c1'/></graphicData></graphic></inline>"
+      "</drawing></r><r><drawing><anchor><graphic><graphicData><relIds dm='d1'/></graphicData>"
+      "</graphic></anchor></drawing></r><r><drawing><anchor><graphic><graphicData><wsp><spPr/>"
+      "</wsp></graphicData></graphic></anchor></drawing></r><r><pict><line/></pict></r>"
+      "</p><altChunk id='chunk'/>";
   EXPECT_EQ(Omitted(body, parts),
             "The template's embedded document old.html is left out of the report\n"
             "The template's 2 footnotes are left out of the report, with their marks\n"
@@ -296,6 +301,9 @@ TEST(DocXReader, NotesEachKindOfPartThatItLeavesOutWithItsCount) {
             "64,000,000 pixels\n"
             "The template's picture http://x/a.png is left out of the report: it is outside the "
             "template, which is never opened\n"
+            "The template's chart is left out of the report\n"
+            "The template's diagram is left out of the report\n"
+            "The template's 2 drawings are left out of the report\n"
             "The template's 2 page headers are left out of the report\n"
             "The template's page footer is left out of the report\n");
   EXPECT_THAT(Read(body, parts), HasSubstr("'ab'"));

@@ -334,6 +334,7 @@ TEST(RtfReader, NotesEachKindOfPartThatItLeavesOutWithItsCount) {
       R"({\headerf{\field{\*\fldinst PAGE}}\par}a{\super\chftn}{\footnote{\super\chftn} One})"
       R"({\footnote Two}{\footnote\ftnalt End}{\*\atnid AB}\chatn{\*\annotation Look})"
       R"({\*\do\dobxpage\dptxbx{\dptxbxtext\pard Drawn\par}}{\*\do\dobxpage\dprect})"
+      R"({\shp{\*\shpinst{\sp{\sn shapeType}{\sv 1}}}})"  // A shape with neither picture nor text.
       R"({\field{\*\fldinst MACROBUTTON NoMacro [Name]}}{\field{\*\fldinst XE "x"}})"
       R"({\field{\*\fldinst PAGE}{\fldrslt 1}}b)" +
       large;
@@ -351,6 +352,7 @@ TEST(RtfReader, NotesEachKindOfPartThatItLeavesOutWithItsCount) {
             "The template's endnote is left out of the report, with its mark\n"
             "The template's comment is left out of the report\n"
             "The template's drawing with text is left out of the report\n"
+            "The template's 2 drawings are left out of the report\n"
             "The template's field MACROBUTTON is left out of the report, with its text: it has no "
             "result\n"
             "The template's picture Site plan is left out of the report: it has more than "

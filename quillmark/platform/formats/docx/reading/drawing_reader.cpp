@@ -52,6 +52,10 @@ class TDrawingReader {
 
   TDocXDrawing Read(TXmlElement drawing) {
     Search(drawing);
+    if (result_.Pictures.empty() && result_.TextBoxes.empty() && !has_noted_) {
+      // Nothing of it is kept, and the model draws neither charts nor shapes.
+      context_.Document.Omissions().Add(kind_);
+    }
     const TXmlElement frame = drawing["inline"] ? drawing["inline"] : drawing["anchor"];
     // The frame of a group says nothing of any one picture in it.
     if (frame && result_.Pictures.size() == 1 && result_.TextBoxes.empty()) {
@@ -65,6 +69,8 @@ class TDrawingReader {
     context_.ForEachChild(parent, [&](TXmlElement child) {
       if (child.Is("txbxContent")) return result_.TextBoxes.push_back(child);
       if (child.Is("pic")) return ReadPicture(child);
+      if (child.Is("chart")) kind_ = kxokCharts;
+      if (child.Is("relIds")) kind_ = kxokDiagrams;
       if (child["imagedata"]) ReadOldPicture(child);
       Search(child);
     });
@@ -97,6 +103,7 @@ class TDrawingReader {
     TDocXPicture found = context_.Package.Picture(relationship_id);
     if (found.Picture.IsEmpty()) {
       context_.Document.Omissions().Add(found.Omission, 1, FromUtf8(found.Name));
+      has_noted_ = true;
       return nullptr;
     }
     return result_.Pictures
@@ -106,6 +113,8 @@ class TDrawingReader {
 
   TDocXReadContext& context_;
   TDocXDrawing result_;
+  TKXOmissionKind kind_ = kxokDrawings;  // Of what is left out when nothing is kept.
+  bool has_noted_ = false;               // A picture of it is left out, and said so.
 };
 
 }  // namespace
