@@ -37,8 +37,4 @@ void NoteFieldWithoutResult(TKXOmissions& omissions, std::u16string_view instruc
   omissions.Add(kxokFieldsWithoutResult, 1, name);
 }
 
-bool HasVisibleText(std::u16string_view text) {
-  return std::ranges::any_of(text, [](char16_t c) { return c > u' ' && c != u'\u00A0'; });
-}
-
 }  // namespace quillmark

@@ -16,7 +16,4 @@ TKXUnicodeString FieldName(std::u16string_view instruction);
 /// as an index entry.
 void NoteFieldWithoutResult(TKXOmissions& omissions, std::u16string_view instruction);
 
-/// Whether a text has more than white space.
-bool HasVisibleText(std::u16string_view text);
-
 }  // namespace quillmark

@@ -47,7 +47,7 @@ bool HasText(TXmlElement root) {
   while (!pending.empty()) {
     const TXmlElement element = pending.back();
     pending.pop_back();
-    if (element.Is("t") && HasVisibleText(FromUtf8(element.Text()))) return true;
+    if (element.Is("t") && !IsBlank(FromUtf8(element.Text()))) return true;
     for (const TXmlElement child : element) pending.push_back(child);
   }
   return false;

@@ -82,7 +82,7 @@ TSkippedContent ReadSkippedContent(TTokenizer& tokens) {
     }
     content.IsEndnote = content.IsEndnote || token.Is("ftnalt");
     if (token.Kind == TTokenKind::kUnicode) content.HasText |= token.Number > u' ';
-    if (token.Kind == TTokenKind::kBytes) content.HasText |= HasVisibleText(FromUtf8(token.Text));
+    if (token.Kind == TTokenKind::kBytes) content.HasText |= !IsBlank(FromUtf8(token.Text));
   });
   return content;
 }
