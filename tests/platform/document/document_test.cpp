@@ -242,15 +242,15 @@ TEST(ListCounter, CountsInEachFormatAsWordProcessorsDo) {
 
 TEST(ListFormats, EachNameThatAFileGivesStandsForOneFormat) {
   for (const TKXListFormat& format : ListFormats()) {
-    EXPECT_EQ(ListTypeNamed(&TKXListFormat::DocXName, format.DocXName), format.Type);
-    EXPECT_EQ(ListTypeNamed(&TKXListFormat::RtfNumber, format.RtfNumber), format.Type);
-    EXPECT_EQ(ListFormatOf(ListTypeNamed(&TKXListFormat::CssName, format.CssName)).Numeral(123),
-              format.Numeral(123))
-        << format.CssName;
+    EXPECT_EQ(FindListType(&TKXListFormat::DocXName, format.DocXName), format.Type);
+    EXPECT_EQ(FindListType(&TKXListFormat::RtfNumber, format.RtfNumber), format.Type);
+    const std::optional<TKXListType> css = FindListType(&TKXListFormat::CssName, format.CssName);
+    ASSERT_TRUE(css) << format.CssName;
+    EXPECT_EQ(ListFormatOf(*css).Numeral(123), format.Numeral(123)) << format.CssName;
   }
-  EXPECT_EQ(ListTypeNamed(&TKXListFormat::DocXName, std::string_view("ideographDigital")),
-            kxltDecimal);
-  EXPECT_EQ(ListTypeNamed(&TKXListFormat::RtfNumber, 10), kxltDecimal);
+  EXPECT_EQ(FindListType(&TKXListFormat::DocXName, std::string_view("ideographDigital")),
+            std::nullopt);
+  EXPECT_EQ(FindListType(&TKXListFormat::RtfNumber, 10), std::nullopt);
 }
 
 }  // namespace

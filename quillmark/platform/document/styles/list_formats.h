@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -23,20 +24,13 @@ struct TKXListFormat {
 std::span<const TKXListFormat> ListFormats();
 const TKXListFormat& ListFormatOf(TKXListType type);
 
-/// The type that a file names; nothing for a format that the model cannot hold.
+/// The type that a file names; nothing for a format that the model cannot hold, which readers count
+/// in decimal and note with `NoteDecimalNumbering`.
 template <typename Key>
 std::optional<TKXListType> FindListType(Key TKXListFormat::*field, const Key& name) {
-  for (const TKXListFormat& format : ListFormats()) {
-    if (format.*field == name) return format.Type;
-  }
-  return std::nullopt;
-}
-
-/// The type that a file names. A format that the model cannot hold counts in decimal, and this is
-/// the one place that decides so.
-template <typename Key>
-TKXListType ListTypeNamed(Key TKXListFormat::*field, const Key& name) {
-  return FindListType(field, name).value_or(kxltDecimal);
+  const auto found = std::ranges::find(ListFormats(), name, field);
+  if (found == ListFormats().end()) return std::nullopt;
+  return found->Type;
 }
 
 /// Notes, once for each name, a numbering that a file asks for and that counts in decimal, for a
