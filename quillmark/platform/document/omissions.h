@@ -19,7 +19,7 @@ enum TKXOmissionKind : std::uint8_t {
   kxokFootnotes,  ///< With their marks.
   kxokEndnotes,
   kxokComments,
-  kxokEmbeddedDocuments,  ///< Other files that a DocX file brings in whole.
+  kxokEmbeddedDocuments,  ///< Other files that a file brings in whole, also films and sounds.
   kxokDrawingTexts,       ///< Drawing objects with text.
   kxokDrawings,           ///< Shapes, lines and objects with neither a picture nor text.
   kxokCharts,

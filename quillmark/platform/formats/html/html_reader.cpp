@@ -171,6 +171,12 @@ void ReadHtml(std::string_view bytes, TKanthexKXData& document) {
   const TFilteredHtml page = FilterHtml(HtmlToUtf8(bytes));
   const THtmlTree tree(page.Markup);
   THtmlReader(page.StyleSheet, document).Read(tree.Root());
+  document.Omissions().Add(kxokDrawings, page.Drawings);
+  document.Omissions().Add(kxokEmbeddedDocuments,
+                           page.Embedded - std::ssize(page.EmbeddedAddresses));
+  for (const std::string& address : page.EmbeddedAddresses) {
+    document.Omissions().Add(kxokEmbeddedDocuments, 1, FromUtf8(address));
+  }
 }
 
 }  // namespace quillmark

@@ -8,6 +8,7 @@
 #include "quillmark/platform/formats/html/tag_scanner.h"
 #include "quillmark/platform/runtime/exceptions.h"
 #include "quillmark/platform/runtime/limits.h"
+#include "quillmark/platform/runtime/text_case.h"
 
 namespace quillmark {
 namespace {
@@ -91,14 +92,32 @@ class TMarkupFilter {
     while (!scanner_.AtEnd()) {
       Copy(scanner_.TakeText(), '<', "&lt;");
       const THtmlTag tag = scanner_.TakeTag();
+      if (!tag.IsEnd) NoteLeftOut(tag);
       if (const std::optional<TElement> element = KnownElement(tag.Name)) {
         tag.IsEnd ? End(*element) : Start(*element, tag);
       }
     }
-    return {std::move(out_), std::move(style_sheet_)};
+    left_out_.Markup = std::move(out_);
+    left_out_.StyleSheet = std::move(style_sheet_);
+    return std::move(left_out_);
   }
 
  private:
+  void NoteLeftOut(const THtmlTag& tag) {
+    constexpr std::string_view kDrawings[] = {"svg", "canvas"};
+    constexpr std::string_view kEmbedded[] = {"iframe", "frame", "object",
+                                              "embed",  "video", "audio"};
+    if (std::ranges::find(kDrawings, tag.Name) != std::end(kDrawings)) ++left_out_.Drawings;
+    if (std::ranges::find(kEmbedded, tag.Name) == std::end(kEmbedded)) return;
+    ++left_out_.Embedded;
+    for (const auto& [name, value] : tag.Attributes) {
+      if ((SameAsciiText(name, "src") || SameAsciiText(name, "data")) && !value.empty() &&
+          std::ssize(left_out_.EmbeddedAddresses) < kMaxOmissionNames) {
+        left_out_.EmbeddedAddresses.emplace_back(value);
+      }
+    }
+  }
+
   void Copy(std::string_view text, char special, std::string_view escaped) {
     for (std::size_t at = 0; (at = text.find(special)) != std::string_view::npos;) {
       out_.append(text.substr(0, at)).append(escaped);
@@ -222,6 +241,7 @@ class TMarkupFilter {
   std::vector<TElement> open_;
   std::string out_;
   std::string style_sheet_;
+  TFilteredHtml left_out_;  // All but the markup and the style sheet.
 };
 
 }  // namespace

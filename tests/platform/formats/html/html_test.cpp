@@ -127,6 +127,25 @@ TEST(HtmlReader, NotesThePicturesThatItLeavesOutByName) {
                             "outside the template, which is never opened"));
 }
 
+TEST(HtmlReader, NotesTheDrawingsAndEmbeddedDocumentsThatItLeavesOut) {
+  TKanthexKXData document;
+  ReadHtml(
+      "<p>a</p><svg width=9><circle r=4/><text>no</text></svg><canvas>old</canvas>"
+      "<VIDEO SRC='film.mp4'>old</VIDEO><iframe src='x.html'></iframe><object data='a.pdf'>"
+      "</object><embed><p>b</p>",
+      document);
+  // What they hold for browsers that cannot show them stays in the text.
+  EXPECT_EQ(ToUtf8(document.GetAllText()), "a\noldold\nb");
+  std::vector<std::string> messages;
+  for (const TKXOmission& omission : document.Omissions().Entries()) {
+    messages.push_back(ToUtf8(omission.Message()));
+  }
+  EXPECT_THAT(messages, testing::ElementsAre(
+                            "The template's 2 drawings are left out of the report",
+                            "The template's 4 embedded documents, such as film.mp4, x.html and "
+                            "a.pdf, are left out of the report"));
+}
+
 TEST(HtmlWriter, NothingInADocumentBecomesMarkupOrScript) {
   const TKXUnicodeString attack = u"\"'</style></title><script>\\\";}";
   TKanthexKXData document;
