@@ -7,7 +7,7 @@ namespace quillmark {
 
 template class TPooled<TKXReportTableCellData>;
 
-static_assert(sizeof(TKXReportTableCellData) <= 64, "a large report holds millions of cells");
+static_assert(sizeof(TKXReportTableCellData) <= 56, "a large report holds millions of cells");
 
 TKXReportTableItemInfo* TKXReportTableCellData::GetReportTable() const {
   // Only report tables create report cells, and pasting keeps a table's own class of cells.
@@ -32,12 +32,17 @@ void TKXReportTableCellData::AssignAttributesFrom(const TKXTableCellData& cell, 
                                                   int div_col_span, int div_row_span) {
   TKXTableCellData::AssignAttributesFrom(cell, include_size, div_col_span, div_row_span);
   if (const auto* source = dynamic_cast<const TKXReportTableCellData*>(&cell)) {
-    attributes_ = source->attributes_;
+    if (source->shared_->values == shared_->values) {
+      shared_ = source->shared_;
+    } else if (source->shared_->attributes != shared_->attributes) {
+      shared_.Edit().attributes = source->shared_->attributes;
+    }
   }
 }
 
 void TKXReportTableCellData::ResetProperties() {
-  if (!attributes_.IsDefault()) attributes_.Edit() = {.data_query = DataQuery(), .name = Name()};
+  Attributes reset{.data_query = DataQuery(), .name = Name()};
+  if (reset != shared_->attributes) shared_.Edit().attributes = std::move(reset);
   TKXTableCellData::ResetProperties();
 }
 
@@ -45,7 +50,7 @@ void TKXReportTableCellData::DefineProperties(TFiler& filer) {
   TKXTableCellData::DefineProperties(filer);
 
   // Copies are listed, so that what is shared stays shared unless it changes.
-  Attributes attributes = *attributes_;
+  Attributes attributes = shared_->attributes;
   Variant value = Value();
   filer.Property("DataQuery", attributes.data_query);
   filer.Property("Name", attributes.name);
@@ -53,7 +58,7 @@ void TKXReportTableCellData::DefineProperties(TFiler& filer) {
   filer.Property("VisualizerId", attributes.visualizer_id, kNoVisualizerId);
   filer.Property("ColorChangerId", attributes.color_changer_id, kNoVisualizerId);
   filer.Color("HighlightColor", attributes.highlight_color, kDefaultHighlightColor);
-  if (attributes != *attributes_) attributes_.Edit() = std::move(attributes);
+  if (attributes != shared_->attributes) shared_.Edit().attributes = std::move(attributes);
 }
 
 void TKXReportTableCellData::DrawExtraBackground(const TKXPaintContext& context, const TRectF& rect,

@@ -20,32 +20,34 @@ class TKXReportTableCellData final : public TKXTableCellData,
   TKXReportTableCellData() = default;
 
   /// When there is one, a run repeats the cell's content for each of its records.
-  const TKXUnicodeString& DataQuery() const { return attributes_->data_query; }
-  void SetDataQuery(std::u16string_view query) { attributes_.Edit().data_query = query; }
+  const TKXUnicodeString& DataQuery() const { return shared_->attributes.data_query; }
+  void SetDataQuery(std::u16string_view query) { shared_.Edit().attributes.data_query = query; }
 
   /// By which fields address the cell's query: `{Name:Field}`.
-  const TKXUnicodeString& Name() const { return attributes_->name; }
-  void SetName(std::u16string_view name) { attributes_.Edit().name = name; }
+  const TKXUnicodeString& Name() const { return shared_->attributes.name; }
+  void SetName(std::u16string_view name) { shared_.Edit().attributes.name = name; }
 
   /// Shows, in a template, that the cell has a query.
-  TAlphaColor HighlightColor() const { return attributes_->highlight_color; }
-  void SetHighlightColor(TAlphaColor color) { attributes_.Edit().highlight_color = color; }
+  TAlphaColor HighlightColor() const { return shared_->attributes.highlight_color; }
+  void SetHighlightColor(TAlphaColor color) { shared_.Edit().attributes.highlight_color = color; }
 
-  TKXValueVisualizerId VisualizerId() const { return attributes_->visualizer_id; }
-  void SetVisualizerId(TKXValueVisualizerId id) { attributes_.Edit().visualizer_id = id; }
+  TKXValueVisualizerId VisualizerId() const { return shared_->attributes.visualizer_id; }
+  void SetVisualizerId(TKXValueVisualizerId id) { shared_.Edit().attributes.visualizer_id = id; }
 
-  TKXValueVisualizerId ColorChangerId() const { return attributes_->color_changer_id; }
-  void SetColorChangerId(TKXValueVisualizerId id) { attributes_.Edit().color_changer_id = id; }
+  TKXValueVisualizerId ColorChangerId() const { return shared_->attributes.color_changer_id; }
+  void SetColorChangerId(TKXValueVisualizerId id) {
+    shared_.Edit().attributes.color_changer_id = id;
+  }
 
   // What the identifiers refer to in the cell's table; null when they refer to nothing.
   TKXReportCustomValueVisualizer* GetVisualizer() const;
   TKXReportColorChangerItem* GetColorChanger() const;
 
   // What a run has computed for the visualizer and for the color changer. Only the first is stored.
-  const Variant& Value() const { return values_->value; }
-  void SetValue(Variant value) { values_.Edit().value = std::move(value); }
-  const Variant& ColorValue() const { return values_->color_value; }
-  void SetColorValue(Variant value) { values_.Edit().color_value = std::move(value); }
+  const Variant& Value() const { return shared_->values.value; }
+  void SetValue(Variant value) { shared_.Edit().values.value = std::move(value); }
+  const Variant& ColorValue() const { return shared_->values.color_value; }
+  void SetColorValue(Variant value) { shared_.Edit().values.color_value = std::move(value); }
 
   /// Null for a cell in no table.
   TKXReportTableItemInfo* GetReportTable() const;
@@ -76,10 +78,16 @@ class TKXReportTableCellData final : public TKXTableCellData,
   struct Values {
     Variant value;
     Variant color_value;
+
+    bool operator==(const Values&) const = default;
+  };
+  /// One pointer for both: most cells share both with the template's cell.
+  struct Shared {
+    Attributes attributes;
+    Values values;
   };
 
-  TSharedValue<Attributes> attributes_;
-  TSharedValue<Values> values_;
+  TSharedValue<Shared> shared_;
 };
 
 extern template class TPooled<TKXReportTableCellData>;

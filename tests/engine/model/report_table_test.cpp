@@ -98,9 +98,16 @@ TEST(ReportTable, CellsPassOnTheirAttributesButNotTheirValues) {
   EXPECT_EQ(derived.DataQuery(), u"cell query");
   EXPECT_TRUE(table.Cell(0, 0).HasExtraBackground());
 
+  table.Cell(0, 1).SetValue(7);
   table.AssignCellAttributes(0, 1, table.Cell(0, 0), false);
   EXPECT_EQ(table.Cell(0, 1).HighlightColor(), 0x40506070U);
   EXPECT_EQ(table.Cell(0, 1).Name(), u"");
+  EXPECT_EQ(table.Cell(0, 1).Value(), Variant(7));
+  // What the two now share is copied at the first change.
+  table.Cell(0, 1).SetHighlightColor(0xFF000000);
+  table.Cell(0, 1).SetValue(8);
+  EXPECT_EQ(table.Cell(0, 0).HighlightColor(), 0x40506070U);
+  EXPECT_NE(table.Cell(0, 0).Value(), Variant(8));
   EXPECT_THROW(table.AssignCellAttributes(0, 1, TKXTableCellData(), false), EInvalidCast);
 }
 
