@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <span>
+#include <utility>
 
 #include "quillmark/platform/document/tables/cell.h"
 #include "quillmark/platform/document/tables/table_formatting.h"
@@ -49,10 +52,8 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
   TKXCellRange AllCells() const { return {0, 0, GetRowCount(), GetColCount()}; }
 
   /// Null at a position that a merged cell covers, other than its main one.
-  TKXTableCellData* GetCells(int row, int col) { return CheckedSlot(row, col).cell.get(); }
-  const TKXTableCellData* GetCells(int row, int col) const {
-    return CheckedSlot(row, col).cell.get();
-  }
+  TKXTableCellData* GetCells(int row, int col) { return CheckedSlot(row, col).Cell(); }
+  const TKXTableCellData* GetCells(int row, int col) const { return CheckedSlot(row, col).Cell(); }
   /// The cell that covers the position.
   TKXTableCellData& Cell(int row, int col);
   const TKXTableCellData& Cell(int row, int col) const;
@@ -190,12 +191,59 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
  private:
   friend class TCustomKXData;
 
-  /// A position of the grid. Distances, unlike indexes, survive edits elsewhere in the table.
-  struct Slot {
-    std::unique_ptr<TKXTableCellData> cell;  // At a main position.
-    int rows_to_main = 0;
-    int cols_to_main = 0;
+  /// A position of the grid, in one word, since a report has millions: the cell whose main
+  /// position it is, or, where a merged cell covers it, how far that main position lies above and
+  /// to the left. Distances, unlike indexes, survive edits elsewhere in the table.
+  class Slot {
+   public:
+    Slot() = default;
+    Slot(Slot&& other) noexcept : word_(std::exchange(other.word_, kVacant)) {}
+    Slot& operator=(Slot&& other) noexcept {
+      Slot old(std::move(*this));
+      word_ = std::exchange(other.word_, kVacant);
+      return *this;
+    }
+    ~Slot() { delete Cell(); }
+
+    /// Null where a merged cell covers the position, and where it is vacant.
+    TKXTableCellData* Cell() const {
+      return IsCovered() ? nullptr : reinterpret_cast<TKXTableCellData*>(word_);
+    }
+    std::unique_ptr<TKXTableCellData> TakeCell() {
+      return std::unique_ptr<TKXTableCellData>(IsCovered() ? nullptr : Release());
+    }
+    void SetCell(std::unique_ptr<TKXTableCellData> cell) {
+      *this = Slot();
+      word_ = reinterpret_cast<std::uintptr_t>(cell.release());
+    }
+    int RowsToMain() const { return IsCovered() ? static_cast<int>(word_ >> 1 & kIntBits) : 0; }
+    int ColsToMain() const { return IsCovered() ? static_cast<int>(word_ >> 32) : 0; }
+    /// At a distance of nothing, a slot keeps its cell; at any other, it holds none.
+    void SetDistances(int rows_to_main, int cols_to_main) {
+      if (rows_to_main == 0 && cols_to_main == 0) {
+        if (IsCovered()) word_ = kVacant;
+        return;
+      }
+      *this = Slot();
+      word_ = kCovered | static_cast<std::uintptr_t>(rows_to_main) << 1 |
+              static_cast<std::uintptr_t>(cols_to_main) << 32;
+    }
+
+   private:
+    static_assert(sizeof(std::uintptr_t) == 8, "distances of 31 bits each share the word");
+    static constexpr std::uintptr_t kVacant = 0;
+    /// Cells lie at even addresses.
+    static constexpr std::uintptr_t kCovered = 1;
+    static constexpr std::uintptr_t kIntBits = 0x7FFFFFFF;
+
+    bool IsCovered() const { return (word_ & kCovered) != 0; }
+    TKXTableCellData* Release() {
+      return reinterpret_cast<TKXTableCellData*>(std::exchange(word_, kVacant));
+    }
+
+    std::uintptr_t word_ = kVacant;
   };
+  static_assert(sizeof(Slot) == sizeof(void*), "a report has millions of slots");
   /// Most tables are narrow, and a report has a row for each record.
   static constexpr std::size_t kPooledRowLength = 16;
   using Row = std::vector<Slot, TPoolAllocator<Slot, kPooledRowLength>>;
@@ -210,7 +258,7 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
   void VisitCells(const Visit& visit) const {
     for (int row = 0; row < GetRowCount(); ++row) {
       for (int col = 0; col < col_count_; ++col) {
-        if (CellType* cell = rows_[row][col].cell.get()) visit(*cell, row, col);
+        if (CellType* cell = rows_[row][col].Cell()) visit(*cell, row, col);
       }
     }
   }

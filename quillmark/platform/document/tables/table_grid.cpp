@@ -6,6 +6,7 @@
 namespace quillmark {
 
 template class TPoolAllocator<TKXTableItemInfo::Slot, TKXTableItemInfo::kPooledRowLength>;
+
 namespace {
 
 /// The members of a range that run along rows, or along columns.
@@ -61,17 +62,17 @@ TKXTableCellData& TKXTableItemInfo::Cell(int row, int col) {
 
 const TKXTableCellData& TKXTableItemInfo::Cell(int row, int col) const {
   const TKXCellPosition main = GetMainCell(row, col);
-  return *rows_[main.Row][main.Col].cell;
+  return *rows_[main.Row][main.Col].Cell();
 }
 
 TKXCellPosition TKXTableItemInfo::GetMainCell(int row, int col) const {
   const Slot& slot = CheckedSlot(row, col);
-  return {row - slot.rows_to_main, col - slot.cols_to_main};
+  return {row - slot.RowsToMain(), col - slot.ColsToMain()};
 }
 
 TKXCellRange TKXTableItemInfo::GetCellRange(int row, int col) const {
   const TKXCellPosition main = GetMainCell(row, col);
-  const TKXTableCellData& cell = *rows_[main.Row][main.Col].cell;
+  const TKXTableCellData& cell = *rows_[main.Row][main.Col].Cell();
   return {main.Row, main.Col, cell.RowSpan(), cell.ColSpan()};
 }
 
@@ -111,10 +112,11 @@ bool TKXTableItemInfo::MergeCells(const TKXCellRange& range) {
     main.Format.Edit().BestWidth = *width;
   }
   range.ForEachPosition([&](int row, int col) {
-    std::unique_ptr<TKXTableCellData>& cell = rows_[row][col].cell;
-    if (!cell || cell.get() == &main) return;
+    Slot& slot = rows_[row][col];
+    TKXTableCellData* cell = slot.Cell();
+    if (!cell || cell == &main) return;
     MoveContent(*cell, main);
-    cell.reset();
+    slot.SetCell(nullptr);
   });
   Spread(range, range);
   return true;
@@ -133,7 +135,7 @@ std::vector<TKXCellRange> TKXTableItemInfo::MergesCrossing(Axis axis,
   std::vector<TKXCellRange> merges;
   first_line.Intersection(AllCells()).ForEachPosition([&](int row, int col) {
     const Slot& slot = rows_[row][col];
-    if ((axis == Axis::kRows ? slot.rows_to_main : slot.cols_to_main) == 0) return;
+    if ((axis == Axis::kRows ? slot.RowsToMain() : slot.ColsToMain()) == 0) return;
     const TKXCellRange merge = GetCellRange(row, col);
     if (merges.empty() || merges.back() != merge) merges.push_back(merge);
   });
@@ -210,7 +212,7 @@ void TKXTableItemInfo::DeleteLines(Axis axis, int index, int count) {
   std::vector<std::unique_ptr<TKXTableCellData>> cells;
   cells.reserve(merges.size());
   for (const TKXCellRange& merge : merges) {
-    cells.push_back(std::move(rows_[merge.Row][merge.Col].cell));
+    cells.push_back(rows_[merge.Row][merge.Col].TakeCell());
   }
 
   EraseSlots(axis, index, count);
@@ -218,7 +220,7 @@ void TKXTableItemInfo::DeleteLines(Axis axis, int index, int count) {
     TKXCellRange merge = merges[i];
     merge.*along.Count -= merge.Intersection(deleted).*along.Count;
     merge.*along.First = std::min(merge.*along.First, index);
-    rows_[merge.Row][merge.Col].cell = std::move(cells[i]);
+    rows_[merge.Row][merge.Col].SetCell(std::move(cells[i]));
     Spread(merge, along.From(index, merge));
   }
 }
@@ -247,19 +249,16 @@ void TKXTableItemInfo::EraseSlots(Axis axis, int index, int count) {
 
 void TKXTableItemInfo::Place(std::unique_ptr<TKXTableCellData> cell, const TKXCellRange& range) {
   cell->table_ = this;
-  rows_[range.Row][range.Col].cell = std::move(cell);
+  rows_[range.Row][range.Col].SetCell(std::move(cell));
   Spread(range, range);
 }
 
 void TKXTableItemInfo::Spread(const TKXCellRange& range, const TKXCellRange& stale) {
-  TKXTableCellData& cell = *rows_[range.Row][range.Col].cell;
+  TKXTableCellData& cell = *rows_[range.Row][range.Col].Cell();
   cell.row_span_ = range.RowCount;
   cell.col_span_ = range.ColCount;
-  stale.ForEachPosition([&](int row, int col) {
-    Slot& slot = rows_[row][col];
-    slot.rows_to_main = row - range.Row;
-    slot.cols_to_main = col - range.Col;
-  });
+  stale.ForEachPosition(
+      [&](int row, int col) { rows_[row][col].SetDistances(row - range.Row, col - range.Col); });
 }
 
 void TKXTableItemInfo::FillVacancies(
@@ -267,7 +266,7 @@ void TKXTableItemInfo::FillVacancies(
     const std::function<const TKXTableCellData*(int row, int col)>& model_for) {
   range.ForEachPosition([&](int row, int col) {
     const Slot& slot = rows_[row][col];
-    if (slot.cell || slot.rows_to_main > 0 || slot.cols_to_main > 0) return;
+    if (slot.Cell() || slot.RowsToMain() > 0 || slot.ColsToMain() > 0) return;
     Place(NewCell(model_for ? model_for(row, col) : nullptr), {row, col});
   });
 }
