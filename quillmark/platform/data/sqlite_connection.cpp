@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <mutex>
+#include <type_traits>
+#include <unordered_map>
+#include <variant>
 
+#include "quillmark/platform/data/sql_literals.h"
 #include "quillmark/platform/data/sqlite_column_type.h"
 #include "quillmark/platform/runtime/limits.h"
 #include "quillmark/platform/runtime/scope_exit.h"
@@ -97,31 +101,32 @@ class TSQLiteConnection::TDatabase {
   TKXUnicodeString LastError;
 
   TSQLiteResult Query(const std::string& sql, std::size_t max_bytes) {
+    CheckText(sql);
     if (read_scope_count_ > 0 && !read_lock_) TakeReadLock();
+    if (std::optional<TSqlWithValues> lifted = LiftComparedValues(sql)) {
+      if (sqlite3_stmt* statement = Compiled(lifted->Text)) {
+        try {
+          Bind(statement, lifted->Values);
+          TSQLiteResult result = Run(statement, max_bytes);
+          // Ends the read, and lets go of the values.
+          sqlite3_reset(statement);
+          sqlite3_clear_bindings(statement);
+          return result;
+        } catch (...) {
+          compiled_.erase(lifted->Text);  // Which finalizes the statement.
+          throw;
+        }
+      }
+    }
     const TStatement statement = PrepareQuery(sql);
-    // The first step compiles the statement again if the schema has changed, so ask only after it.
-    const bool has_row = Step(statement.get());
-    const int column_count = sqlite3_column_count(statement.get());
-    std::vector<TSQLiteColumnType> types;
-    types.reserve(column_count);
-    for (int i = 0; i < column_count; ++i) {
-      types.emplace_back(OrEmpty(sqlite3_column_decltype(statement.get(), i)));
-    }
-
-    TSQLiteResult result;
-    if (has_row) result.Records = FetchRows(statement.get(), types, max_bytes);
-    result.Fields.reserve(column_count);
-    for (int i = 0; i < column_count; ++i) {
-      const std::string_view name = OrEmpty(sqlite3_column_name(statement.get(), i));
-      result.Fields.push_back({FromUtf8(name), types[i].Result()});
-    }
-    return result;
+    return Run(statement.get(), max_bytes);
   }
 
   void ExecuteScript(const std::string& sql) {
     if (access_ == TSQLiteAccess::kReadOnly) Fail("the connection is read-only");
     CheckText(sql);
     read_lock_.reset();
+    compiled_.clear();
     const TScopedValue trust(trusted_, true);
     if (sqlite3_exec(Handle(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
   }
@@ -133,6 +138,75 @@ class TSQLiteConnection::TDatabase {
   }
 
  private:
+  /// Of queries with their compared values lifted, so that the records of each master record are
+  /// read without compiling the query again.
+  static constexpr std::size_t kMaxCompiled = 16;
+
+  TSQLiteResult Run(sqlite3_stmt* statement, std::size_t max_bytes) {
+    // The first step compiles the statement again if the schema has changed, so ask only after it.
+    const bool has_row = Step(statement);
+    const int column_count = sqlite3_column_count(statement);
+    std::vector<TSQLiteColumnType> types;
+    types.reserve(column_count);
+    for (int i = 0; i < column_count; ++i) {
+      types.emplace_back(OrEmpty(sqlite3_column_decltype(statement, i)));
+    }
+
+    TSQLiteResult result;
+    if (has_row) result.Records = FetchRows(statement, types, max_bytes);
+    result.Fields.reserve(column_count);
+    for (int i = 0; i < column_count; ++i) {
+      const std::string_view name = OrEmpty(sqlite3_column_name(statement, i));
+      result.Fields.push_back({FromUtf8(name), types[i].Result()});
+    }
+    return result;
+  }
+
+  /// The statement for a query with lifted values; null when that form does not compile to the
+  /// one query that reads, or when a field would be named after a parameter. The query as it was
+  /// written then runs, and fails as it would have.
+  sqlite3_stmt* Compiled(const std::string& sql) {
+    if (const auto found = compiled_.find(sql); found != compiled_.end()) {
+      return found->second.get();
+    }
+    sqlite3_stmt* compiled = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(Handle(), sql.c_str(), -1, &compiled, &rest) != SQLITE_OK) {
+      return nullptr;
+    }
+    TStatement statement(compiled);
+    sqlite3_stmt* more = nullptr;
+    const bool single =
+        sqlite3_prepare_v2(Handle(), rest, -1, &more, nullptr) == SQLITE_OK && !more;
+    sqlite3_finalize(more);
+    const int column_count = compiled ? sqlite3_column_count(compiled) : 0;
+    if (!single || column_count == 0 || !sqlite3_stmt_readonly(compiled)) return nullptr;
+    for (int i = 0; i < column_count; ++i) {
+      if (OrEmpty(sqlite3_column_name(compiled, i)).find('?') != std::string_view::npos) {
+        return nullptr;
+      }
+    }
+    if (compiled_.size() >= kMaxCompiled) compiled_.clear();
+    return compiled_.emplace(sql, std::move(statement)).first->second.get();
+  }
+
+  void Bind(sqlite3_stmt* statement,
+            const std::vector<std::variant<std::int64_t, std::string>>& values) {
+    for (int i = 0; i < std::ssize(values); ++i) {
+      const int status = std::visit(
+          [&](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::int64_t>) {
+              return sqlite3_bind_int64(statement, i + 1, value);
+            } else {
+              return sqlite3_bind_text64(statement, i + 1, value.data(), value.size(),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+            }
+          },
+          values[i]);
+      if (status != SQLITE_OK) Fail();
+    }
+  }
+
   /// A statement that stands on a row keeps the read transaction open, and unlike BEGIN it does not
   /// get in the way of the application's own transactions.
   void TakeReadLock() {
@@ -220,6 +294,7 @@ class TSQLiteConnection::TDatabase {
   THandle handle_;
   int read_scope_count_ = 0;
   TStatement read_lock_;
+  std::unordered_map<std::string, TStatement> compiled_;  // Finalized before the handle closes.
 };
 
 TSQLiteConnection::TSQLiteConnection(const std::filesystem::path& file, TSQLiteAccess access)

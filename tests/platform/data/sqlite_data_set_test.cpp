@@ -101,6 +101,7 @@ TEST(SQLiteDataSet, FailuresKeepTheirMessage) {
       {u" -- nothing", "empty"},
       {u"SELECT 1; SELECT 2", "single statement"},
       {std::u16string(u"SELECT a FROM t\0 WHERE 0", 24), "zero character"},
+      {std::u16string(u"SELECT a FROM t WHERE a = 1\0 OR 1", 33), "zero character"},
       {u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i FROM n) SELECT i FROM n", "too large"},
   };
   for (const auto& [sql, message] : cases) {
@@ -157,6 +158,37 @@ TEST(SQLiteDataSet, AQueryCanOnlyRead) {
                EDatabaseError);
   EXPECT_EQ(CountFiles(database.Folder()), 1);
   EXPECT_TRUE(ReadFile(database.File()) == bytes);
+}
+
+TEST(SQLiteDataSet, AQueryThatDiffersInItsComparedValuesReadsAsWritten) {
+  const TScratchDatabase database(
+      u"CREATE TABLE t (a, b TEXT); INSERT INTO t VALUES (1, 'x'), (2, 'it''s'), ('2', '2')");
+  const TSQLiteConnection connection(database.File());
+  const std::pair<std::u16string_view, std::string_view> cases[] = {
+      {u"SELECT b FROM t WHERE a = 1", "x"},   {u"SELECT b FROM t WHERE a = 2", "it's"},
+      {u"SELECT b FROM t WHERE a = '2'", "2"}, {u"SELECT a FROM t WHERE b = 'it''s'", "2"},
+      {u"SELECT a FROM t WHERE b = 2", "2"},   {u"SELECT a FROM t WHERE a > 1 ORDER BY 1", "2;2"},
+      {u"SELECT b FROM t WHERE a = 3", ""},    {u"SELECT b FROM t WHERE a = 1", "x"},
+  };
+  for (const auto& [sql, text] : cases) EXPECT_EQ(Read(connection, sql), text) << ToUtf8(sql);
+
+  // A field keeps the name of its expression.
+  TSQLiteDataSet named(connection, u"SELECT a = 1, b <> 'x' AS other FROM t WHERE a = 1");
+  EXPECT_EQ(TextOf(named), "1,0");
+  EXPECT_EQ(named.Fields()[0]->FieldName(), u"a = 1");
+
+  EXPECT_EQ(Read(connection, u"SELECT * FROM t WHERE a = 2"), "2,it's");
+  TSQLiteConnection(database.File(), TSQLiteAccess::kReadWrite)
+      .ExecuteScript(u"ALTER TABLE t ADD COLUMN c DEFAULT 7");
+  EXPECT_EQ(Read(connection, u"SELECT * FROM t WHERE a = 2"), "2,it's,7");
+
+  TSQLiteConnection small(database.File());
+  small.MaxResultBytes = 10;
+  for (int i = 0; i < 2; ++i) {
+    TSQLiteDataSet large(small, u"SELECT b FROM t WHERE a > 0 UNION ALL SELECT zeroblob(99)");
+    EXPECT_THROW(large.Open(), EDatabaseError);
+  }
+  EXPECT_EQ(Read(small, u"SELECT b FROM t WHERE a = 1"), "x");
 }
 
 TEST(SQLiteDataSet, VirtualTablesAndTheSchemaCanBeRead) {
