@@ -17,6 +17,7 @@ TTarget* FindTarget(std::string_view name) {
       {"docx", FuzzDocX},
       {"docx_xml", FuzzDocXXml},
       {"picture", FuzzPicture},
+      {"sql", FuzzSql},
   };
   for (const auto& [target_name, target] : kTargets) {
     if (target_name == name) return target;

@@ -8,7 +8,7 @@ namespace quillmark::fuzz {
 using TTarget = void(std::string_view input);
 
 TTarget FuzzExpression, FuzzValueFormat, FuzzTemplate, FuzzNative, FuzzHtml, FuzzMarkdown, FuzzRtf,
-    FuzzDocX, FuzzDocXXml, FuzzPicture;
+    FuzzDocX, FuzzDocXXml, FuzzPicture, FuzzSql;
 
 /// By the name of its file in targets/. Null when there is none.
 TTarget* FindTarget(std::string_view name);

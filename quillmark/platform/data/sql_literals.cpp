@@ -120,8 +120,10 @@ std::optional<TSqlWithValues> LiftComparedValues(std::string_view sql) {
       lift = false;
     }
     if (lift) {
+      // A blank keeps a following digit or letter from joining the parameter's name.
       lifted.Text += '?';
       lifted.Text += std::to_string(lifted.Values.size());
+      lifted.Text += ' ';
     } else {
       lifted.Text += text;
     }
