@@ -120,10 +120,11 @@ std::optional<TSqlWithValues> LiftComparedValues(std::string_view sql) {
       lift = false;
     }
     if (lift) {
-      // A blank keeps a following digit or letter from joining the parameter's name.
       lifted.Text += '?';
       lifted.Text += std::to_string(lifted.Values.size());
-      lifted.Text += ' ';
+      // Only a digit would join the parameter's number; a blank anywhere else could change how
+      // SQLite reads what follows.
+      if (at < sql.size() && sql[at] >= '0' && sql[at] <= '9') lifted.Text += ' ';
     } else {
       lifted.Text += text;
     }

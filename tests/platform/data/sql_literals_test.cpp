@@ -14,18 +14,18 @@ TEST(SqlLiterals, LiftsTheIntegersAndTextsThatFollowAComparison) {
     TValues values;
   } cases[] = {
       {"select * from lines where customer = 17 order by id",
-       "select * from lines where customer = ?1  order by id",
+       "select * from lines where customer = ?1 order by id",
        {17}},
       {"x='O''Brien' and y<>-3 and z>=2.5 and w<=0x10 and v!=9223372036854775808 and u>007",
-       "x=?1  and y<>-3 and z>=2.5 and w<=0x10 and v!=9223372036854775808 and u>?2 ",
+       "x=?1 and y<>-3 and z>=2.5 and w<=0x10 and v!=9223372036854775808 and u>?2",
        {"O'Brien", 7}},
       {"a == 1 -- = 2\n and b = /* = 3 */ 4 and c < '' and d >> 1 = 2 << 3",
-       "a == ?1  -- = 2\n and b = /* = 3 */ ?2  and c < ?3  and d >> 1 = ?4  << 3",
+       "a == ?1 -- = 2\n and b = /* = 3 */ ?2 and c < ?3 and d >> 1 = ?4 << 3",
        {1, 4, "", 2}},
       {"\"q = 1\" = 5 and [r = 2] = `s = 3` and 't = 4' = x'41'",
-       "\"q = 1\" = ?1  and [r = 2] = `s = 3` and 't = 4' = x'41'",
+       "\"q = 1\" = ?1 and [r = 2] = `s = 3` and 't = 4' = x'41'",
        {5}},
-      {"a = ''2 and b = 3", "a = ?1 2 and b = ?2 ", {"", 3}},
+      {"a = ''2 and b = 3\v", "a = ?1 2 and b = ?2\v", {"", 3}},
   };
   for (const auto& [sql, text, values] : cases) {
     const std::optional<TSqlWithValues> lifted = LiftComparedValues(sql);
