@@ -206,9 +206,7 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
     ~Slot() { delete Cell(); }
 
     /// Null where a merged cell covers the position, and where it is vacant.
-    TKXTableCellData* Cell() const {
-      return IsCovered() ? nullptr : reinterpret_cast<TKXTableCellData*>(word_);
-    }
+    TKXTableCellData* Cell() const { return IsCovered() ? nullptr : Pointer(); }
     std::unique_ptr<TKXTableCellData> TakeCell() {
       return std::unique_ptr<TKXTableCellData>(IsCovered() ? nullptr : Release());
     }
@@ -237,8 +235,14 @@ class TKXTableItemInfo : public TCustomKXItemInfo {
     static constexpr std::uintptr_t kIntBits = 0x7FFFFFFF;
 
     bool IsCovered() const { return (word_ & kCovered) != 0; }
+    /// What `SetCell` stored, as it was.
+    TKXTableCellData* Pointer() const {
+      return reinterpret_cast<TKXTableCellData*>(word_);  // NOLINT(performance-no-int-to-ptr)
+    }
     TKXTableCellData* Release() {
-      return reinterpret_cast<TKXTableCellData*>(std::exchange(word_, kVacant));
+      TKXTableCellData* cell = Pointer();
+      word_ = kVacant;
+      return cell;
     }
 
     std::uintptr_t word_ = kVacant;
