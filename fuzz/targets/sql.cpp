@@ -46,8 +46,9 @@ TWritten RunAsWritten(sqlite3* handle, const std::string& sql) {
   for (int rows = 0; compiled && (status = sqlite3_step(compiled)) == SQLITE_ROW; ++rows) {
     if (rows > 1000) return {TWritten::kTooLong, {}};
     for (int i = 0; i < sqlite3_column_count(compiled); ++i) {
-      const auto* bytes = sqlite3_column_text(compiled, i);
-      written.Text += bytes ? reinterpret_cast<const char*>(bytes) : "null";
+      const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(compiled, i));
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(compiled, i));
+      written.Text += bytes ? std::string_view(bytes, size) : "null";
       written.Text += '|';
     }
     written.Text += '\n';
