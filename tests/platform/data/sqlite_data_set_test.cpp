@@ -205,14 +205,16 @@ TEST(SQLiteDataSet, VirtualTablesAndTheSchemaCanBeRead) {
 TEST(SQLiteDataSet, ThreadsShareAConnection) {
   const TScratchDatabase database(kThreeRows);
   const TSQLiteConnection connection(database.File());
-  const auto work = [&connection](int factor, const char* expected) {
+  const auto work = [&connection](int factor, const char* expected, const char* from_factor) {
     for (int i = 0; i < 100; ++i) {
       EXPECT_EQ(Read(connection, u"SELECT a * " + IntToStr(factor) + u" FROM t"), expected);
+      // One compiled statement, with each thread's value.
+      EXPECT_EQ(Read(connection, u"SELECT a FROM t WHERE a >= " + IntToStr(factor)), from_factor);
       EXPECT_THAT(ErrorOf(connection, u"SELECT b"), HasSubstr("no such column"));
     }
   };
-  const std::jthread first(work, 2, "2;4;6");
-  const std::jthread second(work, 3, "3;6;9");
+  const std::jthread first(work, 2, "2;4;6", "2;3");
+  const std::jthread second(work, 3, "3;6;9", "3");
 }
 
 }  // namespace
