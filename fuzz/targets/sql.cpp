@@ -10,6 +10,7 @@
 
 #include "fuzz/targets.h"
 #include "quillmark/platform/data/sqlite_connection.h"
+#include "quillmark/platform/runtime/scope_exit.h"
 
 namespace quillmark::fuzz {
 namespace {
@@ -36,6 +37,7 @@ TWritten RunAsWritten(sqlite3* handle, const std::string& sql) {
   int steps = 0;
   sqlite3_progress_handler(
       handle, 1000, [](void* count) { return ++*static_cast<int*>(count) > 1000 ? 1 : 0; }, &steps);
+  const TScopeExit forget([handle] { sqlite3_progress_handler(handle, 0, nullptr, nullptr); });
   sqlite3_stmt* compiled = nullptr;
   if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &compiled, nullptr) != SQLITE_OK) {
     return {TWritten::kFailed, {}};
