@@ -24,8 +24,8 @@ bool IsWordChar(char c) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
-/// Past the closing quote, where a doubled one stands for itself; the end if there is none.
-std::size_t QuotedEnd(std::string_view sql, std::size_t at, char quote) {
+/// Past the closing quote, where a doubled one stands for itself. Nothing if there is none.
+std::optional<std::size_t> QuotedEnd(std::string_view sql, std::size_t at, char quote) {
   for (std::size_t i = at + 1; i < sql.size(); ++i) {
     if (sql[i] != quote) continue;
     if (i + 1 < sql.size() && sql[i + 1] == quote) {
@@ -34,7 +34,7 @@ std::size_t QuotedEnd(std::string_view sql, std::size_t at, char quote) {
       return i + 1;
     }
   }
-  return sql.size();
+  return std::nullopt;
 }
 
 /// SQLite's tokens, as far as they matter here: an unclosed quote or comment runs to the end.
@@ -53,12 +53,11 @@ TToken NextToken(std::string_view sql, std::size_t at) {
     const std::size_t close = sql.find("*/", at + 2);
     return {TTokenKind::kBlank, close == std::string_view::npos ? sql.size() : close + 2};
   }
-  if (c == '\'') {
-    const std::size_t end = QuotedEnd(sql, at, c);
-    const bool closed = end - at >= 2 && sql[end - 1] == '\'';
-    return {closed ? TTokenKind::kText : TTokenKind::kOther, end};
+  if (c == '\'' || c == '"' || c == '`') {
+    const std::optional<std::size_t> end = QuotedEnd(sql, at, c);
+    if (!end) return {TTokenKind::kOther, sql.size()};
+    return {c == '\'' ? TTokenKind::kText : TTokenKind::kOther, *end};
   }
-  if (c == '"' || c == '`') return {TTokenKind::kOther, QuotedEnd(sql, at, c)};
   if (c == '[') {
     const std::size_t close = sql.find(']', at);
     return {TTokenKind::kOther, close == std::string_view::npos ? sql.size() : close + 1};

@@ -44,6 +44,7 @@ TEST(SqlLiterals, LeavesAQueryWithoutThemOrWithParametersOfItsOwn) {
            "select * from t where a = $a and b = 2",
            "select * from t where a = 5and b",
            "select * from t where a = 'unclosed",
+           "select * from t where a = 'unclosed, but for a quote that stands for itself''",
            "select * from t where a = -- 1",
        }) {
     EXPECT_FALSE(LiftComparedValues(sql)) << sql;
