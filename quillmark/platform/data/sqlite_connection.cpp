@@ -169,20 +169,16 @@ class TSQLiteConnection::TDatabase {
     if (const auto found = compiled_.find(sql); found != compiled_.end()) {
       return found->second.get();
     }
-    sqlite3_stmt* compiled = nullptr;
-    const char* rest = nullptr;
-    if (sqlite3_prepare_v2(Handle(), sql.c_str(), -1, &compiled, &rest) != SQLITE_OK) {
+    TStatement statement;
+    const TKXUnicodeString last_error = LastError;
+    try {
+      statement = PrepareQuery(sql);
+    } catch (const EDatabaseError&) {
+      LastError = last_error;  // The query as written may well run.
       return nullptr;
     }
-    TStatement statement(compiled);
-    sqlite3_stmt* more = nullptr;
-    const bool single =
-        sqlite3_prepare_v2(Handle(), rest, -1, &more, nullptr) == SQLITE_OK && !more;
-    sqlite3_finalize(more);
-    const int column_count = compiled ? sqlite3_column_count(compiled) : 0;
-    if (!single || column_count == 0 || !sqlite3_stmt_readonly(compiled)) return nullptr;
-    for (int i = 0; i < column_count; ++i) {
-      if (OrEmpty(sqlite3_column_name(compiled, i)).find('?') != std::string_view::npos) {
+    for (int i = 0; i < sqlite3_column_count(statement.get()); ++i) {
+      if (OrEmpty(sqlite3_column_name(statement.get(), i)).find('?') != std::string_view::npos) {
         return nullptr;
       }
     }
